@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The saved game: integers, floats and texts by key. Reads come from memory, and what a frame changed is committed as
+/// one transaction at its end. Until `Open` is called, values live only as long as the run.
+namespace Store {
+
+using StoredValue = std::variant<int, float, std::string>;
+
+/// Loads save.db from that directory, creating both if need be. A `FatalError` if another game has it open.
+void Open(const std::filesystem::path& directory);
+
+/// A value of another type, or a float that is not finite, reads as missing.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+std::optional<StoredValue> Find(std::string_view key);
+bool HasKey(std::string_view key);
+size_t KeyCount();
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+
+}  // namespace Store

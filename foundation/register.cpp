@@ -1,0 +1,11 @@
+#include "foundation/register.h"
+
+#include "engine/scene/registry.h"
+#include "foundation/coroutine_manager.h"
+#include "foundation/player_collider.h"
+#include "foundation/ui_panel.h"
+
+void RegisterFoundation(Registry& registry) {
+    registry.AddTypes<CoroutineManager, UIPanel, PlayerCollider, PlayerCharacterCollider, PlayerVehicleCollider>();
+    registry.AddStartupHook(StartupPhase::AfterFirstScene, CoroutineManager::Init);
+}

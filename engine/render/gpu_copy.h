@@ -1,0 +1,10 @@
+#pragma once
+
+/// What the renderer keeps on the graphics card for a mesh or texture. It is made when that is first drawn.
+class GpuCopy {
+public:
+    GpuCopy() = default;
+    virtual ~GpuCopy() = default;
+    GpuCopy(const GpuCopy&) = delete;
+    GpuCopy& operator=(const GpuCopy&) = delete;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/image.h"
+
+class Camera;
+class DrawList;
+
+/// What the last frame took to draw, over all its cameras.
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int shadowTriangles = 0;
+};
+
+/// Draws the scene. Without a graphics context everything else in this folder still works, and nothing is drawn.
+/// The renderer never draws by itself: a host that shows frames calls `DrawFrame` in `FramePhase::Draw` and swaps, and
+/// one that only takes screenshots calls `Capture` when it wants one.
+namespace Renderer {
+
+/// Call with an OpenGL ES 3.0 context current, which must stay so until `Stop`. A window needs a 24-bit depth buffer
+/// and no multisampling. The renderer is not tied to a run: it may be started before one and serve several.
+void Start();
+void Stop();
+bool IsStarted();
+
+/// Draws into the context's window at `Screen::Size`: the cameras with target textures, the main camera, the overlay.
+void DrawFrame();
+/// Draws the same into memory. It needs no window, and no frame need have been drawn before.
+Image Capture();
+
+FrameStatistics LastFrame();
+
+/// Raised for each frame that is drawn, to collect what lies on top of the screen.
+Event<DrawList&>& OnDrawOverlay();
+/// Raised for each camera that is drawn, to collect what stands in the world. Listeners apply the camera's culling mask
+/// and add their shapes far to near.
+Event<DrawList&, const Camera&>& OnDrawWorld();
+
+}  // namespace Renderer

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gpu_copy.h"
+#include "engine/render/image.h"
+
+enum class TextureWrap { Repeat, Clamp };
+
+enum class TextureFilter {
+    Mipmapped,  ///< For anything that is seen from afar.
+    Linear,     ///< For atlases, and pictures shown at about their own size.
+    Nearest,
+};
+
+struct TextureSampling {
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Mipmapped;
+};
+
+/// A picture to draw with. Texture coordinate (0, 0) is its top left and (1, 1) its bottom right, for what a camera
+/// has drawn too.
+class Texture {
+public:
+    /// The largest width or height that every driver accepts.
+    static constexpr int kMaxSize = 4096;
+
+    explicit Texture(Image image, TextureSampling sampling = {});
+
+    /// A blank texture for a camera to draw into.
+    static std::shared_ptr<Texture> RenderTarget(int width, int height);
+
+    int Width() const { return image_.Width(); }
+    int Height() const { return image_.Height(); }
+    Vec2 Size() const { return {Width(), Height()}; }
+
+    /// For changing the pixels in place, as a glyph atlas does. Call it again for each later change.
+    Image& Edit();
+    /// The pixels, including whatever a camera has drawn or is waiting to draw.
+    Image Read() const;
+    std::shared_ptr<Texture> Copy() const;
+    /// Scales the contents. False, with nothing changed, unless both sizes are in [1, kMaxSize].
+    bool Resize(int width, int height);
+
+private:
+    friend class GpuTexture;
+
+    Image image_;
+    TextureSampling sampling_;
+    mutable std::unique_ptr<GpuCopy> gpu_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/widget.h"
+
+/// A control. It shows its state on its own graphic and on all below it, one of which must catch pointers.
+class Selectable : public Widget, public IPointerDownHandler, public IPointerUpHandler, public IPointerHoverHandler {
+public:
+    bool interactable = true;
+    /// Mixed into the control's colours, by their alpha.
+    Color hoverHighlight{1, 1, 1, 0.12f};
+    Color pressedHighlight{0, 0, 0, 0.25f};
+    float disabledOpacity = 0.4f;
+
+    bool IsPressed() const { return interactable && presses_ > 0; }
+
+    void OnPointerDown(const PointerEvent&) override { ++presses_; }
+    void OnPointerUp(const PointerEvent&) override { presses_ = std::max(presses_ - 1, 0); }
+    void OnPointerHover(bool hovering) override { hovered_ = hovering; }
+    void Restyle(PaintStyle& style) const override;
+
+    static void Describe(TypeBuilder<Selectable>& type);
+
+private:
+    int presses_ = 0;
+    bool hovered_ = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/font_weight.h"
+#include "engine/ui/widget.h"
+
+class TextBlock;
+
+enum class TextOverflow {
+    Spill,   ///< Lines run past the rectangle.
+    Wrap,    ///< Lines break between words.
+    Shrink,  ///< The type gets smaller until the longest line fits.
+};
+
+/// A label. All digits are equally wide, so a changing number stays in place.
+class Text final : public Graphic {
+public:
+    Text();
+    ~Text() override;
+
+    /// UTF-8; "\n" starts a line.
+    std::string text;
+    /// The height of an em, in canvas units.
+    float fontSize = 18;
+    FontWeight weight = FontWeight::Medium;
+    /// Where in the rectangle the text sits: an `Anchor`.
+    Vec2 alignment = Anchor::kCenter;
+    TextOverflow overflow = TextOverflow::Shrink;
+    /// A dark edge keeps text readable straight over the world.
+    Color outlineColor = kClear;
+
+    /// For listeners bound in scene data.
+    void SetText(const std::string& value) { text = value; }
+
+    float ContentSize(Axis2D axis) override;
+    void Paint(Painter& painter) override;
+
+    static void Describe(TypeBuilder<Text>& type);
+
+private:
+    const TextBlock& Typeset();
+
+    std::unique_ptr<TextBlock> block_;
+};

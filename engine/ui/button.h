@@ -7,7 +7,7 @@ class Button final : public Selectable, public IPointerClickHandler {
 public:
     SceneEvent<> onClick;
 
-    void OnPointerClick(const PointerEvent&) override {
+    void OnPointerClick(const UiPointerEvent&) override {
         if (interactable) onClick.Raise();
     }
 

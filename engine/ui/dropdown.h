@@ -27,7 +27,7 @@ public:
     /// While the list is open, one for each option.
     const std::vector<Ref<Button>>& Items() const { return items_; }
 
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerClick(const UiPointerEvent& event) override;
     float ContentSize(Axis2D axis) override;
 
     static void Describe(TypeBuilder<Dropdown>& type);

@@ -6,7 +6,7 @@
 // was hit or, failing that, to the nearest object above it with an enabled handler of that kind.
 
 /// Positions are pixels from the bottom left of the window.
-struct PointerEvent {
+struct UiPointerEvent {
     /// The same from a press to its release, and different for pointers that are down together.
     int pointerId = 0;
     Vec2 position;
@@ -20,7 +20,7 @@ struct PointerEvent {
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
-    virtual void OnPointerDown(const PointerEvent& event) = 0;
+    virtual void OnPointerDown(const UiPointerEvent& event) = 0;
 };
 
 /// Every press ends here, wherever the pointer is by then: also when the widget is hidden, when the window loses focus
@@ -28,14 +28,14 @@ public:
 class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;
-    virtual void OnPointerUp(const PointerEvent& event) = 0;
+    virtual void OnPointerUp(const UiPointerEvent& event) = 0;
 };
 
 /// Pressed and released on the same widget.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
-    virtual void OnPointerClick(const PointerEvent& event) = 0;
+    virtual void OnPointerClick(const UiPointerEvent& event) = 0;
 };
 
 /// The mouse has come to rest over the widget, or has left it.
@@ -49,13 +49,13 @@ public:
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
-    virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
-    virtual void OnDrag(const PointerEvent& event) = 0;
-    virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+    virtual void OnBeginDrag(const UiPointerEvent& /*event*/) {}
+    virtual void OnDrag(const UiPointerEvent& event) = 0;
+    virtual void OnEndDrag(const UiPointerEvent& /*event*/) {}
 };
 
 class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;
-    virtual void OnScroll(const PointerEvent& event) = 0;
+    virtual void OnScroll(const UiPointerEvent& event) = 0;
 };

@@ -18,11 +18,11 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
 
-    void OnPointerDown(const PointerEvent&) override { velocity_ = {}; }
-    void OnBeginDrag(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override { dragging_ = false; }
-    void OnScroll(const PointerEvent& event) override;
+    void OnPointerDown(const UiPointerEvent&) override { velocity_ = {}; }
+    void OnBeginDrag(const UiPointerEvent& event) override;
+    void OnDrag(const UiPointerEvent& event) override;
+    void OnEndDrag(const UiPointerEvent&) override { dragging_ = false; }
+    void OnScroll(const UiPointerEvent& event) override;
     float ContentSize(Axis2D axis) override;
     bool ArrangeChildren(Axis2D axis) override;
 

@@ -14,8 +14,8 @@ public:
 
     bool IsPressed() const { return interactable && presses_ > 0; }
 
-    void OnPointerDown(const PointerEvent&) override { ++presses_; }
-    void OnPointerUp(const PointerEvent&) override { presses_ = std::max(presses_ - 1, 0); }
+    void OnPointerDown(const UiPointerEvent&) override { ++presses_; }
+    void OnPointerUp(const UiPointerEvent&) override { presses_ = std::max(presses_ - 1, 0); }
     void OnPointerHover(bool hovering) override { hovered_ = hovering; }
     void Restyle(PaintStyle& style) const override;
 

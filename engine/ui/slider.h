@@ -22,8 +22,8 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value) { value_ = Allowed(value); }
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
+    void OnPointerDown(const UiPointerEvent& event) override;
+    void OnDrag(const UiPointerEvent& event) override;
     bool ArrangeChildren(Axis2D axis) override;
 
     static void Describe(TypeBuilder<Slider>& type);

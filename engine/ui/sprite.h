@@ -7,7 +7,7 @@
 
 class Texture;
 
-/// A picture for an `Image`: a texture, or a symbol of the icon font, which is sharp at any size.
+/// A picture for a `UiImage`: a texture, or a symbol of the icon font, which is sharp at any size.
 struct Sprite {
     std::shared_ptr<Texture> texture;
     std::string icon;

@@ -29,7 +29,7 @@ public:
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 /// A shape in one colour, or a sprite tinted by it, of which a part can be shown.
-class Image final : public Shape {
+class UiImage final : public Shape {
 public:
     std::shared_ptr<Sprite> sprite;
     /// Fits a texture inside the rectangle in place of stretching it. Icons always keep their shape.
@@ -46,7 +46,7 @@ public:
 
     void Paint(Painter& painter) override;
 
-    static void Describe(TypeBuilder<Image>& type);
+    static void Describe(TypeBuilder<UiImage>& type);
 };
 
 /// Shows a texture, such as one that a camera renders into.

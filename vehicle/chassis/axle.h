@@ -1,0 +1,83 @@
+#pragma once
+
+#include "vehicle/core/component.h"
+
+class Zolt_WheelCollider;
+
+/// A pair of wheels: it turns the driver's inputs and the differential's torque into their commands, and joins them
+/// with an anti-roll bar. Torques are N·m for the whole axle unless they name a side; angles are degrees.
+class Zolt_Axle final : public Zolt_Component {
+public:
+    Ref<SceneObject> leftWheelModel;
+    Ref<SceneObject> rightWheelModel;
+    Ref<Zolt_WheelCollider> leftWheelCollider;
+    Ref<Zolt_WheelCollider> rightWheelCollider;
+    float antirollForce = 500;  ///< Newtons when the wheels are a whole suspension travel apart.
+
+    bool isPower = false;
+    bool isSteer = false;
+    bool isBrake = false;
+    bool isHandbrake = false;
+    float powerMultiplier = 1;
+    float steerMultiplier = 1;
+    float brakeMultiplier = 1;
+    float handbrakeMultiplier = 1;
+
+    float throttleInput = 0;
+    float brakeInput = 0;
+    float steerInput = 0;
+    float handbrakeInput = 0;
+    float steerAngle = 0;  ///< Positive to the right.
+    float steerSpeed = 1;
+    bool isGrounded = false;
+    float maxBrakeTorque = 3500;
+    float maxSteerAngle = 40;
+    float tractionHelpedSidewaysStiffness = 1;
+    float producedMotorTorqueNM_Left = 0;
+    float producedMotorTorqueNM_Right = 0;
+    float producedBrakeTorqueNM = 0;
+    float producedHandbrakeTorqueNM = 0;
+
+    void ReceiveOutput(float left, float right);
+    void Reload() override;
+
+    /// Calls `visit` with each wheel that the axle has, left first.
+    template <class Visit, class Wheel = Zolt_WheelCollider>
+    void ForEachWheel(Visit visit) const {
+        for (const Ref<Wheel> side : {leftWheelCollider, rightWheelCollider}) {
+            if (Wheel* wheel = side.Get()) visit(*wheel);
+        }
+    }
+    /// The wheels' smoothed slips added up; a missing wheel counts as 0.
+    float SidewaysSlipSum() const;
+    float ForwardSlipSum() const;
+
+    static void Describe(TypeBuilder<Zolt_Axle>& type);
+
+private:
+    void RegisterWith(Zolt_CarController& car) override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    void Steer();
+    void Drive();
+    void Brake();
+    void ResistRoll();
+};
+
+/// Lists a car's axles.
+class Zolt_Axles final : public Zolt_Component {
+public:
+    /// While the list is empty, it is rebuilt from every axle below this object.
+    const std::vector<Ref<Zolt_Axle>>& Axles();
+    /// Does nothing for an axle that is listed already.
+    void Add(Zolt_Axle& axle);
+    void Remove(const Zolt_Axle& axle);
+
+    static void Describe(TypeBuilder<Zolt_Axles>& type);
+
+private:
+    void RegisterWith(Zolt_CarController& car) override;
+
+    std::vector<Ref<Zolt_Axle>> axles_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "vehicle/core/component.h"
+
+class Rigidbody;
+class Zolt_Axle;
+class Zolt_Axles;
+
+/// The driving aids. ABS, ESP and TCS work through the wheels; the helpers and the drift assist act on the body.
+class Zolt_Stability final : public Zolt_Component {
+public:
+    // Taken from the car at start.
+    Ref<Zolt_Axles> AxleManager;
+    Ref<Zolt_Axle> frontAxle;
+    Ref<Zolt_Axle> rearAxle;
+
+    bool ABS = true;
+    bool ESP = true;
+    bool TCS = true;
+    float engageABSThreshold = 0.35f;
+    float engageESPThreshold = 0.5f;
+    float engageTCSThreshold = 0.35f;
+    float ABSIntensity = 1;
+    float ESPIntensity = 0.5f;
+    float TCSIntensity = 1;
+    // Whether the aid acted in the last step.
+    bool ABSEngaged = false;
+    bool ESPEngaged = false;
+    bool TCSEngaged = false;
+
+    bool steeringHelper = true;      ///< Turns the velocity along with the heading.
+    bool tractionHelper = true;      ///< Eases the front tyres' grip while they steer against a slide.
+    bool angularDragHelper = false;  ///< Calms rotation with speed.
+    bool turnHelper = false;         ///< Yaws the body towards where the wheels point.
+    float steerHelperStrength = 0.1f;
+    float tractionHelperStrength = 0.1f;
+    float angularDragHelperStrength = 0.1f;
+    float turnHelperStrength = 0.1f;
+
+    // The turn helper's markers.
+    Ref<SceneObject> velocityDirection;
+    Ref<SceneObject> steeringDirection;
+    float velocityAngle = 0;  ///< Yaw rate in degrees a second, negated while moving backwards.
+    float oldRotation = 0;    ///< Yaw in degrees at the steering helper's last step.
+    float angle = 0;          ///< Radians between heading and travel; positive when sliding to the left.
+    float angularVelo = 0;    ///< Yaw rate in radians a second.
+
+    void Reload() override;
+
+    static void Describe(TypeBuilder<Zolt_Stability>& type);
+
+private:
+    void RegisterWith(Zolt_CarController& car) override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+
+    void RunABS();
+    void RunESP();
+    void RunTCS(int direction);
+    void HelpSteering(Rigidbody& body);
+    void HelpTraction(Rigidbody& body);
+    void HelpTurning(Rigidbody& body);
+    void AssistDrift(Zolt_CarController& car, Rigidbody& body);
+};

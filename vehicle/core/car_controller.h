@@ -1,0 +1,97 @@
+#pragma once
+
+#include "vehicle/core/main_component.h"
+
+/// What a car's parts did, gathered once a frame for everything that watches the car. Speeds are km/h, torques N·m.
+struct Zolt_CarSummary {
+    float engineRPM = 0;
+    float minEngineRPM = 0;
+    float maxEngineRPM = 0;
+    int currentGear = 0;  ///< 0 is first gear.
+    float currentGearRatio = 1;
+    float lastGearRatio = 1;
+    float differentialRatio = 1;
+
+    float speed = 0;                           ///< Along the car's nose; negative when it moves backwards.
+    float wheelRPM2Speed = 0;                  ///< Of the powered wheels' tread; never negative.
+    float maximumSpeed = 0;                    ///< At `maxEngineRPM` in top gear.
+    float tractionWheelRPM2EngineRPM = 0;      ///< The rpm to which the powered wheels pull the engine.
+    float targetWheelSpeedForCurrentGear = 0;  ///< What `engineRPM` amounts to in this gear.
+
+    float producedEngineTorque = 0;
+    float producedGearboxTorque = 0;
+    float producedDifferentialTorque = 0;
+
+    int direction = 1;  ///< -1 while reverse is engaged.
+    bool engineStarting = false;
+    bool engineRunning = false;
+    bool shiftingNow = false;
+    bool reversingNow = false;
+    float steerAngle = 0;  ///< Of the front axle, in degrees; positive to the right.
+
+    // The inputs as the vehicle's parts applied them.
+    float fuelInput_V = 0;
+    float throttleInput_V = 0;
+    float brakeInput_V = 0;
+    float steerInput_V = 0;
+    float handbrakeInput_V = 0;
+    float clutchInput_V = 0;
+    float gearInput_V = 0;
+    float nosInput_V = 0;
+
+    // The inputs as the player gave them.
+    float throttleInput_P = 0;
+    float brakeInput_P = 0;
+    float steerInput_P = 0;
+    float handbrakeInput_P = 0;
+    float clutchInput_P = 0;
+    float nosInput_P = 0;
+
+    bool lowBeamLights = false;
+    bool highBeamLights = false;
+    bool indicatorsLeftLights = false;
+    bool indicatorsRightLights = false;
+    bool indicatorsAllLights = false;
+};
+
+/// A car. It sits on the object with the rigid body, and runs before its parts.
+class Zolt_CarController final : public Zolt_MainComponent, public Zolt_CarSummary {
+public:
+    /// Without control the pedals are released and the handbrake is pulled.
+    bool canControl = true;
+    /// The inputs come from something other than the player's devices.
+    bool externalControl = false;
+    /// The car keeps its own setup whichever driving preset is selected.
+    bool ineffectiveBehavior = false;
+
+    float physicalSpeed() const { return speed; }
+    float absoluteSpeed() const { return std::abs(speed); }
+    /// Whether any axle touches the ground.
+    bool IsGrounded();
+    /// Whether an AI add-on has registered.
+    bool HasAI();
+
+    /// These act at once, with no cranking; `engineRunning` follows in the next frame.
+    void StartEngine() { SetEngine(true); }
+    void KillEngine() { SetEngine(false); }
+    void SetEngine(bool state);
+    void SetCanControl(bool state) { canControl = state; }
+
+    /// Applies the selected driving preset after the next physics step.
+    void CheckBehavior();
+
+    static void Describe(TypeBuilder<Zolt_CarController>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
+
+    void ReadPlayerInputs();
+    void ReadVehicleInputs();
+    void ReadDrivetrain();
+    void ReadSpeeds();
+    Routine ApplyBehaviorAfterStep();
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Zolt_CarController;
+class Zolt_GroundMaterials;
+class Zolt_Settings;
+
+/// How every vehicle component reaches the settings assets. Each is empty if its file is missing.
+class Zolt_SettingsAccess {
+public:
+    static Ref<Zolt_Settings> ZoltSettings();
+    static Ref<Zolt_GroundMaterials> ZoltGroundMaterials();
+};
+
+/// A vehicle helper that belongs to the scene and not to one car.
+class Zolt_GenericComponent : public Component, public Zolt_SettingsAccess {};
+
+/// A piece of the driving UI.
+class Zolt_UIComponent : public Component, public Zolt_SettingsAccess {};
+
+/// Something below a car that the car's root attaches when it is created.
+class IZolt_Component {
+public:
+    virtual ~IZolt_Component() = default;
+    virtual void Initialize(Ref<Zolt_CarController> connectedCarController) = 0;
+};
+
+/// Like `IZolt_Component`, but attached once all of those have been.
+class IZolt_UpgradeComponent {
+public:
+    virtual ~IZolt_UpgradeComponent() = default;
+    virtual void Initialize(Ref<Zolt_CarController> connectedCarController) = 0;
+};
+
+/// A part of one car, somewhere below its root. A part without a car disables itself, so an enabled one always has one.
+/// An override of `OnCreate`, `OnEnable` or `OnDisable` calls this class's first.
+class Zolt_Component : public Component, public IZolt_Component, public Zolt_SettingsAccess {
+public:
+    /// The car above this part, which the part registers with on first use.
+    Ref<Zolt_CarController> CarController() {
+        if (!carController_) FindCar();
+        return carController_;
+    }
+    /// Stores the car without registering with it.
+    void SetCarController(Ref<Zolt_CarController> car) { carController_ = car; }
+
+    void Initialize(Ref<Zolt_CarController> connectedCarController) override;
+
+    /// Clears what the part gathered while running. Called whenever it is enabled or disabled.
+    virtual void Reload() {}
+
+    static void Describe(TypeBuilder<Zolt_Component>& type);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { Reload(); }
+    void OnDisable() override { Reload(); }
+
+    /// Where a part makes itself known to its car, possibly before its own `OnCreate` and more than once:
+    /// `car.SetPart(*this)` for a main part, `Zolt_OtherAddons::Register(car, *this)` for an add-on.
+    virtual void RegisterWith(Zolt_CarController& /*car*/) {}
+    /// False for a part that may also live outside a car.
+    virtual bool NeedsCar() const { return true; }
+
+private:
+    void FindCar();
+    void Register(Ref<Zolt_CarController> car);
+
+    Ref<Zolt_CarController> carController_;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "vehicle/core/component.h"
+#include "vehicle/core/part_cache.h"
+
+class Rigidbody;
+class Zolt_AeroDynamics;
+class Zolt_Audio;
+class Zolt_Axle;
+class Zolt_Axles;
+class Zolt_Clutch;
+class Zolt_Customizer;
+class Zolt_Damage;
+class Zolt_Differential;
+class Zolt_Engine;
+class Zolt_Gearbox;
+class Zolt_Input;
+class Zolt_Lights;
+class Zolt_Lod;
+class Zolt_OtherAddons;
+class Zolt_Particles;
+class Zolt_Stability;
+class Zolt_WheelCollider;
+
+/// The root of a car, through which its parts reach each other. Every part is optional: its getter is then empty.
+class Zolt_MainComponent : public Component, public Zolt_SettingsAccess {
+public:
+    using AxleList = std::vector<Ref<Zolt_Axle>>;
+
+    /// Everything below the root at its creation, inactive objects included.
+    std::vector<Ref<IZolt_Component>> components;
+    std::vector<Ref<IZolt_UpgradeComponent>> upgradeComponents;
+
+    Ref<Zolt_CarController> CarController();
+    Ref<Rigidbody> Rigid();
+
+    /// The part that has registered, or else one directly below the root.
+    template <class T>
+    Ref<T> Part() {
+        return parts_.Get<T>(Owner());
+    }
+    template <class T>
+    void SetPart(T& part) {
+        parts_.Set(part);
+    }
+
+    // Templates only so that a caller needs just the headers of the parts that it uses: call them as `car->Engine()`.
+    // clang-format off
+    template <class T = Zolt_Input> Ref<T> Inputs() { return Part<T>(); }
+    template <class T = Zolt_Engine> Ref<T> Engine() { return Part<T>(); }
+    template <class T = Zolt_Clutch> Ref<T> Clutch() { return Part<T>(); }
+    template <class T = Zolt_Gearbox> Ref<T> Gearbox() { return Part<T>(); }
+    template <class T = Zolt_Differential> Ref<T> Differential() { return Part<T>(); }
+    template <class T = Zolt_Axles> Ref<T> AxleManager() { return Part<T>(); }
+    template <class T = Zolt_AeroDynamics> Ref<T> AeroDynamics() { return Part<T>(); }
+    template <class T = Zolt_Audio> Ref<T> Audio() { return Part<T>(); }
+    template <class T = Zolt_Lights> Ref<T> Lights() { return Part<T>(); }
+    template <class T = Zolt_Stability> Ref<T> Stability() { return Part<T>(); }
+    template <class T = Zolt_Damage> Ref<T> Damage() { return Part<T>(); }
+    template <class T = Zolt_Particles> Ref<T> Particles() { return Part<T>(); }
+    template <class T = Zolt_Customizer> Ref<T> Customizer() { return Part<T>(); }
+    template <class T = Zolt_Lod> Ref<T> LOD() { return Part<T>(); }
+    template <class T = Zolt_OtherAddons> Ref<T> OtherAddonsManager() { return Part<T>(); }
+    // clang-format on
+
+    /// Every wheel below the root, inactive ones included.
+    const std::vector<Ref<Zolt_WheelCollider>>& AllWheelColliders();
+    void SetAllWheelColliders(std::vector<Ref<Zolt_WheelCollider>> wheels) { allWheelColliders_ = std::move(wheels); }
+
+    /// By the position of the left wheels; the later axle wins a tie. Empty on a car with fewer than two axles.
+    Ref<Zolt_Axle> FrontAxle();
+    Ref<Zolt_Axle> RearAxle();
+
+    /// Each call refills its list.
+    const AxleList& PoweredAxles();
+    const AxleList& BrakedAxles();
+    const AxleList& SteeredAxles();
+    const AxleList& HandbrakedAxles();
+
+    static void Describe(TypeBuilder<Zolt_MainComponent>& type);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<Zolt_Axle> OutermostAxle(float towardsZ);
+    const AxleList& Refill(AxleList& list, bool Zolt_Axle::*role);
+
+    Ref<Rigidbody> rigid_;
+    PartCache<Zolt_Input, Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential, Zolt_Axles, Zolt_AeroDynamics,
+              Zolt_Audio, Zolt_Lights, Zolt_Stability, Zolt_Damage, Zolt_Particles, Zolt_Customizer, Zolt_Lod,
+              Zolt_OtherAddons>
+        parts_;
+    std::vector<Ref<Zolt_WheelCollider>> allWheelColliders_;
+    AxleList poweredAxles_;
+    AxleList brakedAxles_;
+    AxleList steeredAxles_;
+    AxleList handbrakedAxles_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "vehicle/core/car_controller.h"
+#include "vehicle/core/singleton.h"
+
+class Camera;
+class Terrain;
+class Zolt_Camera;
+class Zolt_UIManager;
+struct PhysicsMaterial;
+
+/// What the scene's vehicles have in common: the player's car and camera, the list of cars, and the terrains.
+class Zolt_SceneManager final : public Zolt_Singleton<Zolt_SceneManager> {
+public:
+    /// A terrain as the wheels' ground lookup needs it.
+    struct Terrains;
+
+    Ref<Zolt_CarController> activePlayerVehicle;  ///< Empty while the player is on foot.
+    Ref<Zolt_Camera> activePlayerCamera;
+    Ref<Zolt_UIManager> activePlayerCanvas;
+    Ref<Camera> activeMainCamera;
+    Ref<Zolt_CarController> lastActivePlayerVehicle;  ///< As of the previous frame.
+
+    /// Each car without an AI becomes the player's when it is enabled.
+    bool registerLastVehicleAsPlayer = false;
+    bool disableUIWhenNoPlayerVehicle = false;
+    /// False until worker threads have been found to work, about a second into the scene.
+    bool mutlithreadingSupported = false;
+    /// Every enabled car, with or without an AI.
+    std::vector<Ref<Zolt_CarController>> allVehicles;
+
+    std::vector<Ref<Terrain>> allTerrains;
+    bool terrainsInitialized = false;
+
+    bool asyncAttempted = false;
+    bool asyncReceived = false;
+
+    /// What is left out stays as the car has it.
+    void RegisterPlayer(Ref<Zolt_CarController> car, std::optional<bool> isControllable = {},
+                        std::optional<bool> engineState = {});
+    /// The car that the player leaves loses control.
+    void DeRegisterPlayer();
+
+    /// Moves the player's car, if there is one, and brings it to rest.
+    void Transport(Vec3 position, Quat rotation) const;
+    static void Transport(Ref<Zolt_CarController> car, Vec3 position, Quat rotation, bool resetVelocity = true);
+
+    /// Selects a driving preset for all cars.
+    static void SetBehavior(int behaviorIndex);
+
+    static void Describe(TypeBuilder<Zolt_SceneManager>& type);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void ListenToAnnouncements();
+    void AddVehicle(Ref<Zolt_CarController> car);
+    void AddPlayableVehicle(Ref<Zolt_CarController> car);
+    void RemoveVehicle(Ref<Zolt_CarController> car);
+    Routine GatherTerrains();
+    Routine ProbeWorkerThreads();
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "vehicle/drivetrain/output.h"
+
+/// Passes the engine's torque on to the degree that it is engaged.
+class Zolt_Clutch final : public Zolt_DrivenLink {
+public:
+    bool overrideClutch = false;  ///< The position comes from `OverrideInput`.
+    float clutchInput = 1;        ///< 0 is engaged, 1 is open.
+    float clutchInputRaw = 1;     ///< What `clutchInput` moves towards.
+    float clutchInertia = 0.125f;
+    bool automaticClutch = true;
+    bool forceToNeutralWhileShifting = true;
+    bool forceToNeutralWhileHandbraking = true;
+    float engageRPM = 1000;
+    Zolt_Event_Output outputEvent;
+    Zolt_Output output;
+    float velocity = 0;
+
+    void OverrideInput(float targetInput) { clutchInput = clutchInputRaw = targetInput; }
+    void Reload() override;
+
+    static void Describe(TypeBuilder<Zolt_Clutch>& type);
+
+private:
+    void RegisterWith(Zolt_CarController& car) override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    float WantedPosition(const Zolt_CarController& car) const;
+};

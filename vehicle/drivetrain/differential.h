@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vehicle/drivetrain/output.h"
+
+class Zolt_Axle;
+
+/// Multiplies the torque by the final drive and splits it between one axle's wheels, the faster of which gets less.
+class Zolt_Differential final : public Zolt_DrivenLink {
+public:
+    enum class DifferentialType { Open, Limited, FullLocked, Direct };
+
+    bool overrideDifferential = false;  ///< The outputs come from `OverrideDifferential`.
+    DifferentialType differentialType = DifferentialType::Limited;
+    float limitedSlipRatio = 80;  ///< Per cent by which the limited type evens out the split.
+    float finalDriveRatio = 3.73f;
+    float leftWheelRPM = 0;  ///< Never negative.
+    float rightWheelRPM = 0;
+    float wheelSlipRatio = 0;
+    float leftWheelSlipRatio = 0;  ///< The share of the whole torque that this side gives up.
+    float rightWheelSlipRatio = 0;
+    float outputLeft = 0;
+    float outputRight = 0;
+    Ref<Zolt_Axle> connectedAxle;
+
+    void ReceiveOutput(Zolt_Output output) override;
+    void OverrideDifferential(float targetOutputLeft, float targetOutputRight);
+    void Reload() override;
+
+    static void Describe(TypeBuilder<Zolt_Differential>& type);
+
+private:
+    void RegisterWith(Zolt_CarController& car) override;
+    void OnPhysicsStep() override;
+
+    void MeasureSlip(const Zolt_Axle& axle);
+    float ShareTakenFromFasterWheel() const;
+    void DriveAxle() const;
+};

@@ -1,9 +1,13 @@
 #include "app/game_registry.h"
 
+#include "economy/register.h"
 #include "foundation/register.h"
+#include "game/register.h"
 
 Registry MakeGameRegistry() {
     Registry registry;
     RegisterFoundation(registry);
+    RegisterEconomy(registry);
+    RegisterGame(registry);
     return registry;
 }

@@ -2,10 +2,12 @@
 
 #include "engine/scene/registry.h"
 #include "foundation/coroutine_manager.h"
+#include "foundation/editor_comment.h"
 #include "foundation/player_collider.h"
 #include "foundation/ui_panel.h"
 
 void RegisterFoundation(Registry& registry) {
     registry.AddTypes<CoroutineManager, UIPanel, PlayerCollider, PlayerCharacterCollider, PlayerVehicleCollider>();
+    registry.AddTypes<Quillfen::EditorToolkit::EditorComment>();
     registry.AddStartupHook(StartupPhase::AfterFirstScene, CoroutineManager::Init);
 }

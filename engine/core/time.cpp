@@ -86,3 +86,5 @@ int64_t WallClock::Now() {
 }
 
 void WallClock::Simulate(int64_t ticks) { runClock->simulatedStartTicks = ticks - RunTicks(); }
+
+bool WallClock::IsSimulated() { return runClock->simulatedStartTicks.has_value(); }

@@ -45,5 +45,6 @@ int64_t Now();
 int64_t Ticks(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 /// For the rest of the run the clock reads `ticks` at this moment, and moves with the frames.
 void Simulate(int64_t ticks);
+bool IsSimulated();
 
 }  // namespace WallClock

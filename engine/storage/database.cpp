@@ -1,0 +1,100 @@
+#include "engine/storage/database.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "engine/core/scope_exit.h"
+
+namespace {
+
+std::string_view ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string_view(text, sqlite3_column_bytes(row, column)) : std::string_view();
+}
+
+std::optional<Store::StoredValue> ColumnValue(sqlite3_stmt* row, int column) {
+    const int type = sqlite3_column_type(row, column);
+    if (type == SQLITE_TEXT) return std::string(ColumnText(row, column));
+    if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
+        return sqlite3_column_int(row, column);
+    }
+    if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, column)) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(sqlite3_column_double(row, column));
+    }
+    return std::nullopt;
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
+int Bind(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
+int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::filesystem::path& file, bool create) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    Check(result);
+    if (create) Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+    put_ = Prepare("INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    erase_ = Prepare("DELETE FROM entries WHERE key = ?1");
+    // A commit does not wait for the disk. A power cut can lose the last few, but never half of one.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+int Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    // The statements are fixed, so a plain error means that the table is not what it should be.
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw DatabaseError(sqlite3_errmsg(connection_.get()), damaged);
+}
+
+void Database::Execute(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+
+Database::Statement Database::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+void Database::ReadAll(const std::function<void(std::string_view, Store::StoredValue)>& visit) {
+    const Statement check = Prepare("PRAGMA quick_check(1)");
+    Check(sqlite3_step(check.get()));
+    const std::string_view verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") throw DatabaseError("it fails its integrity check", true);
+
+    const Statement rows = Prepare("SELECT key, value FROM entries");
+    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (auto value = ColumnValue(rows.get(), 1)) visit(ColumnText(rows.get(), 0), std::move(*value));
+    }
+}
+
+void Database::Transact(const std::function<void()>& write) {
+    const ScopeExit undoIfUnfinished([connection = connection_.get()] {
+        if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    Execute("BEGIN IMMEDIATE");
+    write();
+    Execute("COMMIT");
+}
+
+void Database::RunFor(const Statement& statement, std::string_view key) {
+    const ScopeExit reset([&] { sqlite3_reset(statement.get()); });
+    Check(Bind(statement.get(), 1, key));
+    Check(sqlite3_step(statement.get()));
+}
+
+void Database::Put(std::string_view key, const Store::StoredValue& value) {
+    Check(std::visit([this](const auto& content) { return Bind(put_.get(), 2, content); }, value));
+    RunFor(put_, key);
+}
+
+void Database::Erase(std::string_view key) { RunFor(erase_, key); }

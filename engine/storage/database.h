@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/storage/store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+
+    /// The file's contents are at fault, and not the disk or a permission.
+    bool damaged;
+};
+
+/// One SQLite file with the table `entries(key, value)`. Every operation throws `DatabaseError` on failure.
+class Database {
+public:
+    /// Without `create`, a file that lacks the table counts as damaged.
+    Database(const std::filesystem::path& file, bool create);
+
+    /// Checks the whole file, then visits every row whose value the store can hold.
+    void ReadAll(const std::function<void(std::string_view key, Store::StoredValue value)>& visit);
+
+    /// Either all that `write` does is stored, or none of it.
+    void Transact(const std::function<void()>& write);
+    void Put(std::string_view key, const Store::StoredValue& value);
+    void Erase(std::string_view key);
+
+    /// Moves the write-ahead log into the main file, which can then be copied.
+    void Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    int Check(int result) const;
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql);
+    void RunFor(const Statement& statement, std::string_view key);
+
+    std::unique_ptr<sqlite3, Closer> connection_;
+    Statement put_;
+    Statement erase_;
+};

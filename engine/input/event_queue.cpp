@@ -1,5 +1,7 @@
 #include "engine/input/event_queue.h"
 
+#include <utility>
+
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
 #include "engine/input/joysticks.h"

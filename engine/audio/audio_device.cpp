@@ -12,6 +12,9 @@
 
 namespace {
 
+/// OpenAL's limiter lets peaks touch full scale, which in a recording could not be told from clipping.
+constexpr float kLoopbackCeiling = 0.9f;
+
 struct CloseDevice {
     void operator()(ALCdevice* device) const { alcCloseDevice(device); }
 };
@@ -64,6 +67,10 @@ void MixOneFrame() {
     if (count <= 0) return;
     loopback->samples.resize(count);
     alcRenderSamplesSOFT(output->device.get(), loopback->samples.data(), count);
+    for (auto& [left, right] : loopback->samples) {
+        left *= kLoopbackCeiling;
+        right *= kLoopbackCeiling;
+    }
     loopback->onMixed.Raise(loopback->samples);
 }
 

@@ -180,7 +180,9 @@ TEST_F(AudioMixTest, APileOfLoudOneShotsDoesNotClipAndLeavesNothingBehind) {
     const auto bang = Tone(300, 0.3f);
     for (int i = 0; i < 20; ++i) AudioSource::PlayClipAtPoint(bang, {-2, 0, 0});
     RunFor(0.4);
-    EXPECT_THAT(mix_.Take().Peak(), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.99f)));
+    const Recording heard = mix_.Take();
+    EXPECT_THAT(heard.Peak(), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.99f)));
+    EXPECT_LT(heard.AmplitudeAt(900), heard.AmplitudeAt(300) / 50) << "flattened peaks add a third harmonic";
     EXPECT_LT(Listen().Peak(), 1e-4);
     EXPECT_FALSE(Scenes::Find<AudioSource>());
 }

@@ -20,6 +20,13 @@ std::vector<Ref<Component>> ComponentsOf(std::span<const Ref<Object>> victims) {
     return components;
 }
 
+bool BelongsTo(const Component& component, std::span<const Ref<Object>> victims) {
+    return std::ranges::any_of(victims, [&](Ref<Object> victim) {
+        const auto object = victim.As<SceneObject>();
+        return object ? component.Owner().IsWithin(*object) : victim == &component;
+    });
+}
+
 }  // namespace
 
 World::World() {
@@ -41,13 +48,15 @@ void World::Retire(std::span<const Ref<Object>> victims) {
         std::ranges::stable_sort(components, {}, [](Ref<Component> component) {
             return std::pair(component->executionOrder_ <= kEngineExecutionOrder, component->executionOrder_);
         });
+        const auto retire = [victims](Component& component) {
+            component.retired_ = BelongsTo(component, victims);  // A hook may have moved it to safety.
+            component.Reconcile();
+            return component.retired_;
+        };
+        for (const Ref<Component> component : components) retire(*component);
         for (const Ref<Component> component : components) {
-            component->retired_ = true;
-            component->Reconcile();
-        }
-        for (const Ref<Component> component : components) {
-            if (std::exchange(component->farewellDone_, true) || !component->created_) continue;
-            component->CallHook(&Component::OnDestroy);
+            if (!retire(*component) || std::exchange(component->farewellDone_, true)) continue;
+            if (component->created_) component->CallHook(&Component::OnDestroy);
         }
     }
 }

@@ -1,0 +1,139 @@
+#include "vehicle/input/input_manager.h"
+
+#include "engine/input/input.h"
+#include "vehicle/core/settings.h"
+#include "vehicle/input/input_actions.h"
+
+namespace {
+
+using Manager = Zolt_InputManager;
+
+/// Before the cars, which would otherwise obey the previous frame's input.
+constexpr int kExecutionOrder = -20;
+
+void BindHold(InputAction& action, void (*command)(bool)) {
+    action.performed.Add([command] { command(true); });
+    action.canceled.Add([command] { command(false); });
+}
+
+/// The listeners belong to no scene's manager, so they serve all of them.
+struct BoundActions {
+    BoundActions() {
+        actions.Enable();
+        actions.Vehicle.StartStopEngine.performed.Add(Manager::StartEngine);
+        actions.Vehicle.LowBeamLights.performed.Add(Manager::LowBeamHeadlights);
+        actions.Vehicle.HighBeamLights.performed.Add(Manager::HighBeamHeadlights);
+        actions.Vehicle.IndicatorLeft.performed.Add(Manager::IndicatorLeftlights);
+        actions.Vehicle.IndicatorRight.performed.Add(Manager::IndicatorRightlights);
+        actions.Vehicle.IndicatorHazard.performed.Add(Manager::Indicatorlights);
+        actions.Vehicle.GearShiftUp.performed.Add(Manager::GearShiftUp);
+        actions.Vehicle.GearShiftDown.performed.Add(Manager::GearShiftDown);
+        actions.Vehicle.TrailerDetach.performed.Add(Manager::TrailDetach);
+        actions.Camera.ChangeCamera.performed.Add(Manager::ChangeCamera);
+        actions.Optional.Record.performed.Add(Manager::Record);
+        actions.Optional.Replay.performed.Add(Manager::Replay);
+        BindHold(actions.Camera.LookBack, Manager::LookBackCamera);
+        BindHold(actions.Camera.Hold, Manager::HoldOrbitCamera);
+    }
+
+    Zolt_InputActions actions;
+};
+
+PerRun<BoundActions> bound;
+
+Zolt_Inputs ReadActions(const Zolt_InputActions& actions) {
+    return {.throttleInput = actions.Vehicle.Throttle.ReadFloat(),
+            .brakeInput = actions.Vehicle.Brake.ReadFloat(),
+            .steerInput = actions.Vehicle.Steering.ReadFloat(),
+            .handbrakeInput = actions.Vehicle.Handbrake.ReadFloat(),
+            .clutchInput = actions.Vehicle.Clutch.ReadFloat(),
+            .nosInput = actions.Vehicle.NOS.ReadFloat(),
+            .mouseInput = actions.Camera.Orbit.ReadVec2()};
+}
+
+Zolt_Inputs ReadLegacyAxes() {
+    return {.throttleInput = Clamp01(Input::Axis("Zolt_Throttle")),
+            .brakeInput = Clamp01(-Input::Axis("Zolt_Brake")),
+            .steerInput = std::clamp(Input::Axis("Zolt_Steering"), -1.0f, 1.0f),
+            .handbrakeInput = Clamp01(Input::Axis("Zolt_Handbrake")),
+            .clutchInput = Clamp01(Input::Axis("Zolt_Clutch")),
+            .nosInput = Clamp01(Input::Axis("Zolt_Nos")),
+            .mouseInput = {Input::AxisRaw("Mouse X"), Input::AxisRaw("Mouse Y")}};
+}
+
+void RunLegacyCommands() {
+    static constexpr std::pair<Key, void (*)()> kCommands[] = {
+        {Key::I, Manager::StartEngine},
+        {Key::O, Manager::StopEngine},
+        {Key::LeftShift, Manager::GearShiftUp},
+        {Key::LeftCtrl, Manager::GearShiftDown},
+        {Key::C, Manager::ChangeCamera},
+        {Key::L, Manager::LowBeamHeadlights},
+        {Key::K, Manager::HighBeamHeadlights},
+        {Key::Q, Manager::IndicatorLeftlights},
+        {Key::E, Manager::IndicatorRightlights},
+        {Key::Z, Manager::Indicatorlights},
+        {Key::R, Manager::Record},
+        {Key::P, Manager::Replay},
+        {Key::T, Manager::TrailDetach},
+    };
+    for (const auto& [key, command] : kCommands) {
+        if (Input::WasPressed(key)) command();
+    }
+    Manager::LookBackCamera(Input::IsHeld(Key::B));
+}
+
+}  // namespace
+
+Zolt_InputActions& Zolt_InputManager::NewInputSystemActions() { return bound->actions; }
+
+void Zolt_InputManager::OverrideInputs(const Zolt_Inputs& overridden) {
+    inputs = overridden;
+    overrideInputs = true;
+}
+
+void Zolt_InputManager::OnCreate() { Owner().SetHiddenInHierarchy(true); }
+
+void Zolt_InputManager::OnFrame() {
+    if (overrideInputs) return;
+    const Zolt_Settings& settings = *Zolt_Settings::Instance();
+    if (settings.mobileControllerEnabled) {
+        inputs = mobileInputs;
+    } else if (settings.useNewInputSystem) {
+        inputs = ReadActions(NewInputSystemActions());
+    } else {
+        inputs = ReadLegacyAxes();
+        RunLegacyCommands();
+    }
+}
+
+void Zolt_InputManager::Describe(TypeBuilder<Zolt_InputManager>& type) {
+    type.ExecutionOrder(kExecutionOrder)
+        .State("inputs", &Manager::inputs)
+        .State("overrideInputs", &Manager::overrideInputs)
+        .State("mobileInputs", &Manager::mobileInputs);
+    type.Method("StartEngine", StartEngine)
+        .Method("StopEngine", StopEngine)
+        .Method("GearShiftUp", GearShiftUp)
+        .Method("GearShiftDown", GearShiftDown)
+        .Method("ToggleGear", ToggleGear)
+        .Method("AutomaticGear", AutomaticGear)
+        .Method("ChangeCamera", ChangeCamera)
+        .Method("LookBackCamera", LookBackCamera)
+        .Method("HoldOrbitCamera", HoldOrbitCamera)
+        .Method("LowBeamHeadlights", LowBeamHeadlights)
+        .Method("HighBeamHeadlights", HighBeamHeadlights)
+        .Method("IndicatorLeftlights", IndicatorLeftlights)
+        .Method("IndicatorRightlights", IndicatorRightlights)
+        .Method("Indicatorlights", Indicatorlights)
+        .Method("SteeringHelper", SteeringHelper)
+        .Method("TractionHelper", TractionHelper)
+        .Method("AngularDragHelper", AngularDragHelper)
+        .Method("TurnHelper", TurnHelper)
+        .Method("ABS", ABS)
+        .Method("ESP", ESP)
+        .Method("TCS", TCS)
+        .Method("Record", Record)
+        .Method("Replay", Replay)
+        .Method("TrailDetach", TrailDetach);
+}

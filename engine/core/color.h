@@ -21,6 +21,7 @@ struct Color {
     /// Brighter or darker, with the same alpha.
     constexpr Color Scaled(float factor) const { return {r * factor, g * factor, b * factor, a}; }
     constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+    constexpr Vec3 ToVec3() const { return {r, g, b}; }
     constexpr Vec4 ToVec4() const { return {r, g, b, a}; }
 
     /// Equal but for rounding.
@@ -37,3 +38,6 @@ inline constexpr Color kClear{0, 0, 0, 0};
 constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
+
+/// How bright it looks.
+constexpr float Luminance(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }

@@ -32,6 +32,10 @@ public:
     /// disabled.
     void Render();
 
+    /// For the renderer: the cameras that are due to draw into `texture`, or into any texture if it is null. Their
+    /// requests then count as served.
+    static std::vector<Ref<Camera>> TakeDue(const Texture* texture);
+
     /// Of the target texture, or else of the screen.
     Vec2 PixelSize() const;
     float Aspect() const;

@@ -32,4 +32,9 @@ struct Environment {
     float wetness = 0;
 
     static Environment& Current();
+
+    /// How much lamps matter: 0 in full daylight, 1 from twilight on.
+    float Darkness() const;
+    /// The share of a colour that haze hides at that distance.
+    float HazeAt(float distance) const;
 };

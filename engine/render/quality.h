@@ -9,6 +9,8 @@ struct QualityLevel {
     int shadowMapSize;
     /// How far from the camera shadows reach, in metres.
     float shadowDistance;
+    /// Filters shadow edges more widely, at four times the cost.
+    bool softShadows;
     /// Samples for each pixel; 1 for no anti-aliasing.
     int samples;
     /// Scales the distances at which renderers drop detail and vanish.

@@ -5,6 +5,7 @@
 
 class Camera;
 class DrawList;
+class Texture;
 
 /// What the last frame took to draw, over all its cameras.
 struct FrameStatistics {
@@ -23,6 +24,8 @@ namespace Renderer {
 void Start();
 void Stop();
 bool IsStarted();
+/// Whether the driver draws on the processor. False until started.
+bool IsSoftware();
 
 /// Draws into the context's window at `Screen::Size`: the cameras with target textures, the main camera, the overlay.
 void DrawFrame();
@@ -36,5 +39,10 @@ Event<DrawList&>& OnDrawOverlay();
 /// Raised for each camera that is drawn, to collect what stands in the world. Listeners apply the camera's culling mask
 /// and add their shapes far to near.
 Event<DrawList&, const Camera&>& OnDrawWorld();
+
+namespace detail {
+/// Brings a render target up to date before it is read.
+void DrawCamerasOf(const Texture& texture);
+}  // namespace detail
 
 }  // namespace Renderer

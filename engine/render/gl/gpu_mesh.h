@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/mesh.h"
+
+/// Where the shaders expect each part of a vertex.
+enum VertexAttribute : GLuint { kPositionAttribute, kNormalAttribute, kColorAttribute, kUvAttribute };
+
+/// Vertices and indices on the graphics card.
+class GeometryBuffers {
+public:
+    /// Binds them, and replaces their contents.
+    template <class V>
+    void Upload(const std::vector<V>& vertices, const std::vector<uint32_t>& indices, GLenum usage) {
+        Bind();
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(V), vertices.data(), usage);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(uint32_t), indices.data(), usage);
+        DescribeFloats(kPositionAttribute, 3, sizeof(V), offsetof(V, position));
+        DescribeFloats(kColorAttribute, 4, sizeof(V), offsetof(V, color));
+        DescribeFloats(kUvAttribute, 2, sizeof(V), offsetof(V, uv));
+        if constexpr (requires { &V::normal; }) DescribeFloats(kNormalAttribute, 3, sizeof(V), offsetof(V, normal));
+    }
+
+    void Draw(size_t firstIndex, size_t indexCount) const;
+    bool IsAlive() const { return layout_.IsAlive(); }
+
+private:
+    void Bind() const { glBindVertexArray(layout_.Name()); }
+    static void DescribeFloats(VertexAttribute attribute, int count, GLsizei stride, size_t offset);
+
+    GlObject layout_{GlObject::Kind::VertexArray};
+    GlObject vertices_{GlObject::Kind::Buffer};
+    GlObject indices_{GlObject::Kind::Buffer};
+};
+
+class GpuMesh final : public GpuCopy {
+public:
+    explicit GpuMesh(const MeshData& data);
+
+    /// Uploads the mesh if it is new or has changed.
+    static const GpuMesh& Of(const Mesh& mesh);
+
+    /// Returns the number of triangles.
+    int Draw(size_t submesh) const;
+
+private:
+    GeometryBuffers buffers_;
+    std::vector<size_t> submeshStarts_{0};  // One more than there are submeshes.
+};

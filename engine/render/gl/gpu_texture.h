@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/texture.h"
+
+/// Each sampler of the shaders has a unit of its own.
+enum class TextureUnit { Base, Emission, Shadow, Pools, Noise, Upload };
+
+void BindTexture(TextureUnit unit, GLuint name);
+/// Sets how the texture bound last is sampled.
+void SetSampling(TextureSampling sampling);
+
+class GpuTexture final : public GpuCopy {
+public:
+    GpuTexture(const Image& image, TextureSampling sampling);
+
+    /// These upload the texture if it is new or has changed.
+    static void Bind(TextureUnit unit, const Texture& texture);
+    static const Framebuffer& FramebufferOf(const Texture& texture);
+
+    /// Nothing unless a camera has drawn into it.
+    static std::optional<Image> ReadDrawn(const Texture& texture);
+
+private:
+    static GpuTexture* Existing(const Texture& texture);
+    static GpuTexture& Of(const Texture& texture);
+
+    GlObject texture_{GlObject::Kind::Texture};
+    std::optional<Framebuffer> framebuffer_;
+};

@@ -1,0 +1,60 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/per_run.h"
+#include "engine/render/gl/pipeline.h"
+
+namespace {
+
+/// The driver may be gone by the time statics are destroyed, so what is left then is only forgotten.
+struct Context {
+    std::unique_ptr<Pipeline> pipeline;
+    bool isSoftware = false;
+
+    ~Context() { GlObject::EndContext(); }
+} context;
+
+PerRun<Event<DrawList&>> drawOverlay;
+PerRun<Event<DrawList&, const Camera&>> drawWorld;
+
+bool DriverIsSoftware() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [driver](const char* name) { return driver.find(name) != std::string_view::npos; });
+}
+
+Pipeline& StartedPipeline() {
+    if (!context.pipeline) throw std::logic_error("the renderer has not been started");
+    return *context.pipeline;
+}
+
+}  // namespace
+
+void Renderer::Start() {
+    if (IsStarted()) throw std::logic_error("the renderer has been started already");
+    context.isSoftware = DriverIsSoftware();
+    context.pipeline = std::make_unique<Pipeline>();
+}
+
+void Renderer::Stop() {
+    context.pipeline.reset();
+    context.isSoftware = false;
+    GlObject::EndContext();
+}
+
+bool Renderer::IsStarted() { return context.pipeline != nullptr; }
+
+bool Renderer::IsSoftware() { return context.isSoftware; }
+
+void Renderer::DrawFrame() { StartedPipeline().DrawToWindow(); }
+
+Image Renderer::Capture() { return StartedPipeline().Capture(); }
+
+FrameStatistics Renderer::LastFrame() { return IsStarted() ? context.pipeline->Statistics() : FrameStatistics(); }
+
+Event<DrawList&>& Renderer::OnDrawOverlay() { return *drawOverlay; }
+
+Event<DrawList&, const Camera&>& Renderer::OnDrawWorld() { return *drawWorld; }
+
+void Renderer::detail::DrawCamerasOf(const Texture& texture) {
+    if (IsStarted()) context.pipeline->DrawTextures(&texture);
+}

@@ -1,0 +1,31 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/renderer.h"
+
+Texture::Texture(Image image, TextureSampling sampling) : image_(std::move(image)), sampling_(sampling) {}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
+    return std::make_shared<Texture>(Image(width, height), TextureSampling{TextureWrap::Clamp, TextureFilter::Linear});
+}
+
+Image& Texture::Edit() {
+    if (auto drawn = GpuTexture::ReadDrawn(*this)) image_ = std::move(*drawn);
+    gpu_.reset();
+    return image_;
+}
+
+Image Texture::Read() const {
+    Renderer::detail::DrawCamerasOf(*this);
+    if (auto drawn = GpuTexture::ReadDrawn(*this)) return std::move(*drawn);
+    return image_;
+}
+
+std::shared_ptr<Texture> Texture::Copy() const { return std::make_shared<Texture>(Read(), sampling_); }
+
+bool Texture::Resize(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > kMaxSize) return false;
+    image_ = Read().Resized(width, height);
+    gpu_.reset();
+    return true;
+}

@@ -1,0 +1,47 @@
+#include "engine/render/view.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+
+namespace {
+
+Environment PlanLighting() {
+    return {.sunDirection = kUp,
+            .sunColor = {0.2f, 0.2f, 0.2f},
+            .skyLight = {0.8f, 0.8f, 0.8f},
+            .groundLight = {0.6f, 0.6f, 0.6f},
+            .hazeDistance = 1e9f};
+}
+
+Mat4 OffsetToClip(const Camera& camera, bool flipped) {
+    return glm::scale(Mat4(1), {1, flipped ? -1 : 1, 1}) * camera.ProjectionMatrix() *
+           glm::mat4_cast(glm::conjugate(camera.Owner().Rotation()));
+}
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& worldToClip) {
+    const Mat4 rows = glm::transpose(worldToClip);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes_[axis] = rows[3] + rows[axis];
+        planes_[axis + 3] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::Touches(const Bounds& box) const {
+    const Vec3 center = (box.min + box.max) / 2.0f;
+    const Vec3 half = box.max - center;
+    return std::ranges::all_of(planes_, [&](Vec4 plane) {
+        return glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+    });
+}
+
+View::View(const Camera& camera)
+    : camera(camera),
+      eye(camera.Owner().WorldPose()),
+      pixelSize(camera.PixelSize()),
+      flipped(camera.targetTexture != nullptr),
+      offsetToClip(OffsetToClip(camera, flipped)),
+      frustum(glm::translate(offsetToClip, -eye.position)),
+      environment(camera.orthographic ? PlanLighting() : Environment::Current()) {}

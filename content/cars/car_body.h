@@ -96,6 +96,7 @@ struct CarDecalMount {
 
 struct CarMounts {
     Vec3 spoiler;  ///< On the boot lid, the end of the roof or the pickup's cab.
+    bool spoilerOnLid = false;
     Vec3 siren;
     Vec3 towHitch;
     std::vector<Vec3> exhausts;  ///< The tips, which point backwards.

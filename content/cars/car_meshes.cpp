@@ -1,0 +1,81 @@
+#include "content/cars/car_meshes.h"
+
+#include <fmt/format.h>
+
+#include "content/cars/car_drawing.h"
+#include "engine/core/per_run.h"
+#include "engine/scene/resources.h"
+
+namespace {
+
+PerRun<std::map<std::pair<std::string, Grain>, CarPartMeshes>> finishedCars;
+
+CarParts DrawParts(const PanelCutter& cutter) {
+    CarParts parts;
+    for (const auto draw : {DrawShell, DrawTail, DrawDoors, DrawFace, DrawCabin, DrawControls}) draw(cutter, parts);
+    return parts;
+}
+
+CarPartMesh Finished(const CarPart& part) {
+    MeshBuilder local;
+    const auto fromCarSpace = local.At(part.joint.pivot.Inverse());
+    local.Append(part.mesh.Data());
+    MeshData data = local.Data();
+    if (part.isLamp) std::erase_if(data.submeshes, [](const auto& indices) { return indices.empty(); });
+    return {part.name, part.joint, std::make_shared<Mesh>(std::move(data)), part.isLamp, part.beams};
+}
+
+void AddWheels(const PanelCutter& cutter, MeshBuilder& mesh) {
+    OnBothSides(mesh, [&](MeshBuilder& half) {
+        for (const CarEnd end : {CarEnd::Front, CarEnd::Rear}) {
+            const auto placed = half.At(cutter.surface.WheelCenter(end), 180);
+            DrawWheel(half, cutter.shape, cutter.shape.rims, cutter.grain);
+        }
+    });
+}
+
+CarPartMeshes MakeCar(const CarModel& model, Grain grain) {
+    const PanelCutter cutter(model.shape, grain);
+    const CarParts parts = DrawParts(cutter);
+    CarPartMeshes meshes;
+    CarPart merged{CarPartNames::kShell};
+    for (const CarPart& part : parts.All()) {
+        if (grain == Grain::Player || (grain == Grain::Traffic && part.isLamp)) {
+            meshes.push_back(Finished(part));
+        } else {
+            merged.mesh.Append(part.mesh.Data());
+        }
+    }
+    if (grain == Grain::Display || grain == Grain::Far) AddWheels(cutter, merged.mesh);
+    if (grain != Grain::Player) meshes.insert(meshes.begin(), Finished(merged));
+    return meshes;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> SharedCarMesh(const std::string& name, const std::function<void(MeshBuilder&)>& draw) {
+    return Resources::Shared(name, [&] {
+        MeshBuilder mesh;
+        draw(mesh);
+        return mesh.Build();
+    });
+}
+
+const CarPartMeshes& CarMeshes(const CarModel& model, Grain grain) {
+    CarPartMeshes& meshes = (*finishedCars)[{model.id, grain}];
+    if (meshes.empty()) meshes = MakeCar(model, grain);
+    return meshes;
+}
+
+std::shared_ptr<Mesh> WheelMesh(const CarModel& model, RimStyle style, Grain grain) {
+    return SharedCarMesh(fmt::format("Car wheel/{}/{}/{}", model.id, static_cast<int>(style), static_cast<int>(grain)),
+                         [&](MeshBuilder& mesh) { DrawWheel(mesh, model.shape, style, grain); });
+}
+
+std::shared_ptr<Mesh> BrakeDiscMesh(const CarModel& model) {
+    return SharedCarMesh("Car brake disc/" + model.id, [&](MeshBuilder& mesh) { DrawBrakeDisc(mesh, model.shape); });
+}
+
+std::shared_ptr<Mesh> CaliperMesh(const CarModel& model) {
+    return SharedCarMesh("Car caliper/" + model.id, [&](MeshBuilder& mesh) { DrawCaliper(mesh, model.shape); });
+}

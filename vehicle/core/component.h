@@ -65,7 +65,6 @@ protected:
 
 private:
     void FindCar();
-    void Register(Ref<Zolt_CarController> car);
 
     Ref<Zolt_CarController> carController_;
 };

@@ -66,4 +66,6 @@ private:
     int EligibleGear(float speed) const;
     void ShiftAutomatically(const Zolt_CarController& car);
     Routine Shift(int gear);
+
+    bool hasSelector_ = false;  // As of the last step.
 };

@@ -1,0 +1,214 @@
+#include "vehicle/core/car_controller.h"
+
+#include "engine/physics/rigidbody.h"
+#include "vehicle/chassis/axle.h"
+#include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/events.h"
+#include "vehicle/core/other_addons.h"
+#include "vehicle/core/settings.h"
+#include "vehicle/core/units.h"
+#include "vehicle/drivetrain/clutch.h"
+#include "vehicle/drivetrain/differential.h"
+#include "vehicle/drivetrain/engine.h"
+#include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/input/car_input.h"
+
+namespace {
+
+using AxleList = Zolt_MainComponent::AxleList;
+
+float Average(const AxleList& axles, float Zolt_Axle::*input) {
+    float sum = 0;
+    for (const Ref<Zolt_Axle> axle : axles) sum += *axle.*input;
+    return sum / static_cast<float>(std::clamp<size_t>(axles.size(), 1, 20));
+}
+
+struct AverageWheel {
+    float rpm = 0;  ///< Without sign, so that the engine is pulled up and not down in reverse.
+    float radius = 0;
+
+    float KmhAt(float wheelRPM) const { return wheelRPM * radius * 2 * kPi * 60 / 1000; }
+};
+
+AverageWheel AverageWheelOf(const AxleList& axles) {
+    AverageWheel sum;
+    for (const Ref<Zolt_Axle> axle : axles) {
+        axle->ForEachWheel([&sum](Zolt_WheelCollider& wheel) {
+            if (!wheel.IsWorking()) return;
+            sum.rpm += std::abs(wheel.WheelCollider()->Rpm());
+            sum.radius += wheel.WheelCollider()->radius;
+        });
+    }
+    const auto count = static_cast<float>(std::clamp<size_t>(axles.size() * 2, 1, 40));
+    return {sum.rpm > 0.1f ? sum.rpm / count : sum.rpm, sum.radius >= 0.1f ? sum.radius / count : sum.radius};
+}
+
+}  // namespace
+
+bool Zolt_CarController::IsGrounded() {
+    const Ref<Zolt_Axles> manager = AxleManager();
+    return manager && std::ranges::any_of(manager->Axles(), [](Ref<Zolt_Axle> axle) { return axle->isGrounded; });
+}
+
+bool Zolt_CarController::HasAI() {
+    const Ref<Zolt_OtherAddons> addons = OtherAddonsManager();
+    return addons && addons->HasRegistered<Zolt_AI>();
+}
+
+void Zolt_CarController::SetEngine(bool state) {
+    if (const Ref<Zolt_Engine> engine = Engine()) engine->engineRunning = state;
+}
+
+void Zolt_CarController::CheckBehavior() {
+    const Ref<Zolt_Settings> settings = ZoltSettings();
+    if (!ineffectiveBehavior && settings && settings->SelectedBehaviorType()) StartRoutine(ApplyBehaviorAfterStep());
+}
+
+Routine Zolt_CarController::ApplyBehaviorAfterStep() {
+    co_await PhysicsStep();  // By then every part has started.
+    if (const Zolt_BehaviorType* preset = ZoltSettings()->SelectedBehaviorType()) preset->ApplyTo(*this);
+}
+
+void Zolt_CarController::OnEnable() {
+    if (!HasAI()) Zolt_Events::OnZoltSpawned->Raise(this);
+    Zolt_Events::OnBehaviorChanged->Add(this, &Zolt_CarController::CheckBehavior);
+    CheckBehavior();
+    static_cast<Zolt_CarSummary&>(*this) = {.minEngineRPM = minEngineRPM, .maxEngineRPM = maxEngineRPM};
+}
+
+void Zolt_CarController::OnDisable() {
+    if (!HasAI()) Zolt_Events::OnZoltDestroyed->Raise(this);
+    Zolt_Events::OnBehaviorChanged->Remove(this);
+}
+
+void Zolt_CarController::OnCollisionEnter(const Collision& collision) {
+    Zolt_Events::OnZoltCollision->Raise(this, collision);
+}
+
+void Zolt_CarController::OnCollisionStay(const Collision& collision) {
+    Zolt_Events::OnZoltCollision->Raise(this, collision);
+}
+
+void Zolt_CarController::OnFrame() {
+    ReadPlayerInputs();
+    ReadVehicleInputs();
+    ReadDrivetrain();
+    ReadSpeeds();
+}
+
+void Zolt_CarController::ReadPlayerInputs() {
+    const Zolt_Input* input = Inputs().Get();
+    if (!input) return;
+    if (!canControl) {
+        throttleInput_P = brakeInput_P = steerInput_P = clutchInput_P = nosInput_P = 0;
+        handbrakeInput_P = input->applyHandBrakeOnDisable ? 1 : 0;
+        return;
+    }
+    throttleInput_P = input->throttleInput;
+    brakeInput_P = input->brakeInput;
+    steerInput_P = input->steerInput;
+    handbrakeInput_P = input->handbrakeInput;
+    clutchInput_P = input->clutchInput;
+    nosInput_P = input->nosInput;
+}
+
+void Zolt_CarController::ReadVehicleInputs() {
+    fuelInput_V = Engine() ? Engine()->fuelInput : 0;
+    throttleInput_V = Average(PoweredAxles(), &Zolt_Axle::throttleInput);
+    brakeInput_V = Average(BrakedAxles(), &Zolt_Axle::brakeInput);
+    steerInput_V = Average(SteeredAxles(), &Zolt_Axle::steerInput);
+    handbrakeInput_V = Average(HandbrakedAxles(), &Zolt_Axle::handbrakeInput);
+    clutchInput_V = Clutch() ? Clutch()->clutchInput : 0;
+    gearInput_V = Gearbox() ? Gearbox()->gearInput : 0;
+    if (const Ref<Zolt_Axle> front = FrontAxle()) steerAngle = front->steerAngle;
+}
+
+void Zolt_CarController::ReadDrivetrain() {
+    if (const Zolt_Engine* engine = Engine().Get()) {
+        engineStarting = engine->engineStarting;
+        engineRunning = engine->engineRunning;
+        engineRPM = engine->engineRPM;
+        minEngineRPM = engine->minEngineRPM;
+        maxEngineRPM = engine->maxEngineRPM;
+        producedEngineTorque = engine->producedTorqueAsNM;
+    }
+    if (const Zolt_Gearbox* gearbox = Gearbox().Get()) {
+        currentGear = gearbox->currentGear;
+        if (gearbox->HasGear(currentGear)) currentGearRatio = gearbox->gearRatios[currentGear];
+        if (!gearbox->gearRatios.empty()) lastGearRatio = gearbox->gearRatios.back();
+        reversingNow = gearbox->reverseGearEngaged;
+        direction = reversingNow ? -1 : 1;
+        shiftingNow = gearbox->shiftingNow;
+        producedGearboxTorque = gearbox->producedTorqueAsNM;
+    }
+    if (const Zolt_Differential* differential = Differential().Get()) {
+        differentialRatio = differential->finalDriveRatio;
+        producedDifferentialTorque = differential->producedTorqueAsNM;
+    }
+}
+
+void Zolt_CarController::ReadSpeeds() {
+    if (const Ref<Rigidbody> body = Rigid()) speed = glm::dot(body->Velocity(), Owner().Forward()) * kMpsToKmh;
+
+    const AverageWheel wheel = AverageWheelOf(PoweredAxles());
+    tractionWheelRPM2EngineRPM = wheel.rpm * differentialRatio * currentGearRatio * (1 - clutchInput_V) * gearInput_V;
+    wheelRPM2Speed = wheel.KmhAt(wheel.rpm);
+    targetWheelSpeedForCurrentGear = wheel.KmhAt(engineRPM / currentGearRatio / differentialRatio);
+    maximumSpeed = wheel.KmhAt(maxEngineRPM / lastGearRatio / differentialRatio);
+}
+
+void Zolt_CarController::Describe(TypeBuilder<Zolt_CarController>& type) {
+    using Self = Zolt_CarController;
+    type.Base<Zolt_MainComponent>()
+        .ExecutionOrder(-10)
+        .Field("canControl", &Self::canControl)
+        .Field("externalControl", &Self::externalControl)
+        .Field("ineffectiveBehavior", &Self::ineffectiveBehavior)
+        .State("engineRPM", &Self::engineRPM)
+        .State("minEngineRPM", &Self::minEngineRPM)
+        .State("maxEngineRPM", &Self::maxEngineRPM)
+        .State("currentGear", &Self::currentGear)
+        .State("currentGearRatio", &Self::currentGearRatio)
+        .State("lastGearRatio", &Self::lastGearRatio)
+        .State("differentialRatio", &Self::differentialRatio)
+        .State("speed", &Self::speed)
+        .State("wheelRPM2Speed", &Self::wheelRPM2Speed)
+        .State("maximumSpeed", &Self::maximumSpeed)
+        .State("tractionWheelRPM2EngineRPM", &Self::tractionWheelRPM2EngineRPM)
+        .State("targetWheelSpeedForCurrentGear", &Self::targetWheelSpeedForCurrentGear)
+        .State("producedEngineTorque", &Self::producedEngineTorque)
+        .State("producedGearboxTorque", &Self::producedGearboxTorque)
+        .State("producedDifferentialTorque", &Self::producedDifferentialTorque)
+        .State("direction", &Self::direction)
+        .State("engineStarting", &Self::engineStarting)
+        .State("engineRunning", &Self::engineRunning)
+        .State("shiftingNow", &Self::shiftingNow)
+        .State("reversingNow", &Self::reversingNow)
+        .State("steerAngle", &Self::steerAngle)
+        .State("fuelInput_V", &Self::fuelInput_V)
+        .State("throttleInput_V", &Self::throttleInput_V)
+        .State("brakeInput_V", &Self::brakeInput_V)
+        .State("steerInput_V", &Self::steerInput_V)
+        .State("handbrakeInput_V", &Self::handbrakeInput_V)
+        .State("clutchInput_V", &Self::clutchInput_V)
+        .State("gearInput_V", &Self::gearInput_V)
+        .State("nosInput_V", &Self::nosInput_V)
+        .State("throttleInput_P", &Self::throttleInput_P)
+        .State("brakeInput_P", &Self::brakeInput_P)
+        .State("steerInput_P", &Self::steerInput_P)
+        .State("handbrakeInput_P", &Self::handbrakeInput_P)
+        .State("clutchInput_P", &Self::clutchInput_P)
+        .State("nosInput_P", &Self::nosInput_P)
+        .State("lowBeamLights", &Self::lowBeamLights)
+        .State("highBeamLights", &Self::highBeamLights)
+        .State("indicatorsLeftLights", &Self::indicatorsLeftLights)
+        .State("indicatorsRightLights", &Self::indicatorsRightLights)
+        .State("indicatorsAllLights", &Self::indicatorsAllLights)
+        .Property("physicalSpeed", &Self::physicalSpeed)
+        .Property("absoluteSpeed", &Self::absoluteSpeed)
+        .Property("IsGrounded", &Self::IsGrounded)
+        .Method("StartEngine", &Self::StartEngine)
+        .Method("KillEngine", &Self::KillEngine)
+        .Method("SetEngine", &Self::SetEngine)
+        .Method("SetCanControl", &Self::SetCanControl);
+}

@@ -1,0 +1,35 @@
+#include "vehicle/core/component.h"
+
+#include "engine/core/log.h"
+#include "vehicle/core/car_controller.h"
+#include "vehicle/core/ground_materials.h"
+#include "vehicle/core/settings.h"
+
+Ref<Zolt_Settings> Zolt_SettingsAccess::ZoltSettings() { return Zolt_Settings::Instance(); }
+
+Ref<Zolt_GroundMaterials> Zolt_SettingsAccess::ZoltGroundMaterials() { return Zolt_GroundMaterials::Instance(); }
+
+void Zolt_Component::Initialize(Ref<Zolt_CarController> connectedCarController) {
+    carController_ = connectedCarController;
+    if (carController_) return RegisterWith(*carController_);
+    Log::Error(
+        "This component named {} is missing Zolt_CarController on parent. Be sure this component is child object of "
+        "the Zolt_CarController!",
+        ToString());
+    SetEnabled(false);
+}
+
+void Zolt_Component::FindCar() {
+    carController_ = Owner().GetInParent<Zolt_CarController>();
+    if (carController_) RegisterWith(*carController_);
+}
+
+void Zolt_Component::OnCreate() {
+    if (CarController() || !NeedsCar()) return;
+    Log::Error("Couldn't found Zolt_CarController in parent, this component named {} is disabled!", Owner().Name());
+    SetEnabled(false);
+}
+
+void Zolt_Component::Describe(TypeBuilder<Zolt_Component>& type) {
+    type.Property("CarController", &Zolt_Component::CarController);
+}

@@ -1,0 +1,52 @@
+#include "vehicle/drivetrain/clutch.h"
+
+#include "vehicle/core/car_controller.h"
+
+void Zolt_Clutch::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+
+void Zolt_Clutch::Reload() {
+    clutchInput = clutchInputRaw = 1;
+    producedTorqueAsNM = 0;
+}
+
+float Zolt_Clutch::WantedPosition(const Zolt_CarController& car) const {
+    if (forceToNeutralWhileShifting && car.shiftingNow) return 1;
+    if (forceToNeutralWhileHandbraking && car.handbrakeInput_V >= 0.75f) return 1;
+    if (!automaticClutch) return Clamp01(car.clutchInput_P);
+    const bool driving = car.throttleInput_V >= 0.1f || car.absoluteSpeed() > 10;
+    return driving && car.engineRPM > engageRPM ? 0 : 1;
+}
+
+void Zolt_Clutch::OnFrame() {
+    if (overrideClutch) return;
+    const Zolt_CarController& car = *CarController();
+    const bool aboutToStall = automaticClutch && car.engineRPM < 0.5f * engageRPM;
+    if (aboutToStall) clutchInput = 1;
+
+    clutchInputRaw = WantedPosition(car);
+    clutchInput = SmoothDamp(clutchInput, clutchInputRaw, velocity, 4 * clutchInertia, Time::Delta());
+    // The smoothing alone would never quite arrive.
+    if (std::min(clutchInput, clutchInputRaw) > 0.95f) clutchInput = 1;
+    if (std::max(clutchInput, clutchInputRaw) < 0.05f) clutchInput = 0;
+}
+
+void Zolt_Clutch::OnPhysicsStep() {
+    output.NM = producedTorqueAsNM = receivedTorqueAsNM * (1 - clutchInput);
+    outputEvent.Raise(output);
+}
+
+void Zolt_Clutch::Describe(TypeBuilder<Zolt_Clutch>& type) {
+    using Self = Zolt_Clutch;
+    type.Base<Zolt_DrivenLink>()
+        .Field("overrideClutch", &Self::overrideClutch)
+        .Field("clutchInertia", &Self::clutchInertia)
+        .Field("automaticClutch", &Self::automaticClutch)
+        .Field("forceToNeutralWhileShifting", &Self::forceToNeutralWhileShifting)
+        .Field("forceToNeutralWhileHandbraking", &Self::forceToNeutralWhileHandbraking)
+        .Field("engageRPM", &Self::engageRPM)
+        .Field("outputEvent", &Self::outputEvent)
+        .State("clutchInput", &Self::clutchInput)
+        .State("clutchInputRaw", &Self::clutchInputRaw)
+        .State("output", &Self::output)
+        .State("velocity", &Self::velocity);
+}

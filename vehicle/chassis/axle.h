@@ -72,7 +72,6 @@ public:
     const std::vector<Ref<Zolt_Axle>>& Axles();
     /// Does nothing for an axle that is listed already.
     void Add(Zolt_Axle& axle);
-    void Remove(const Zolt_Axle& axle);
 
     static void Describe(TypeBuilder<Zolt_Axles>& type);
 

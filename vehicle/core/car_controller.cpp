@@ -5,6 +5,7 @@
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/other_addons.h"
+#include "vehicle/core/scene_manager.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/core/units.h"
 #include "vehicle/drivetrain/clutch.h"
@@ -70,10 +71,15 @@ Routine Zolt_CarController::ApplyBehaviorAfterStep() {
 }
 
 void Zolt_CarController::OnEnable() {
+    Zolt_SceneManager::Instance();  // A scene with a car has one, whether or not it was placed.
     if (!HasAI()) Zolt_Events::OnZoltSpawned->Raise(this);
     Zolt_Events::OnBehaviorChanged->Add(this, &Zolt_CarController::CheckBehavior);
     CheckBehavior();
     static_cast<Zolt_CarSummary&>(*this) = {.minEngineRPM = minEngineRPM, .maxEngineRPM = maxEngineRPM};
+}
+
+void Zolt_CarController::OnStart() {
+    if (Rigid() && ZoltSettings()) Rigid()->SetMaxAngularVelocity(ZoltSettings()->maxAngularVelocity);
 }
 
 void Zolt_CarController::OnDisable() {

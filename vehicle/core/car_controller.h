@@ -84,6 +84,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;

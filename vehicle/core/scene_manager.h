@@ -10,12 +10,22 @@ class Terrain;
 class Zolt_Camera;
 class Zolt_UIManager;
 struct PhysicsMaterial;
+struct TerrainData;
 
 /// What the scene's vehicles have in common: the player's car and camera, the list of cars, and the terrains.
 class Zolt_SceneManager final : public Zolt_Singleton<Zolt_SceneManager> {
 public:
     /// A terrain as the wheels' ground lookup needs it.
-    struct Terrains;
+    struct Terrains {
+        Ref<Terrain> terrain;
+        std::shared_ptr<const TerrainData> mTerrainData;
+        std::shared_ptr<PhysicsMaterial> terrainCollider;
+
+        /// The last layer that has any weight below that world position, or at the nearest edge of the map.
+        int LayerAt(Vec3 position) const;
+
+        static void Describe(TypeBuilder<Terrains>& type);
+    };
 
     Ref<Zolt_CarController> activePlayerVehicle;  ///< Empty while the player is on foot.
     Ref<Zolt_Camera> activePlayerCamera;
@@ -32,6 +42,7 @@ public:
     std::vector<Ref<Zolt_CarController>> allVehicles;
 
     std::vector<Ref<Terrain>> allTerrains;
+    std::vector<Terrains> terrains;
     bool terrainsInitialized = false;
 
     bool asyncAttempted = false;

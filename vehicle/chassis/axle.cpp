@@ -1,0 +1,161 @@
+#include "vehicle/chassis/axle.h"
+
+#include "engine/physics/rigidbody.h"
+#include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/car_controller.h"
+#include "vehicle/drivetrain/gearbox.h"
+
+namespace {
+
+constexpr float kSteerRate = 150;  ///< Degrees a second.
+constexpr float kHandbrakeSlack = 0.2f;
+
+bool TouchesGround(Zolt_WheelCollider& wheel) { return wheel.IsWorking() && wheel.WheelCollider()->IsGrounded(); }
+
+bool BearsLoad(Ref<Zolt_WheelCollider> wheel) { return wheel && wheel->IsWorking() && wheel->wheelHit.collider; }
+
+/// How far a grounded wheel's suspension is extended, from 0 to 1.
+float Travel(Zolt_WheelCollider& wheel) {
+    const WheelCollider& suspension = *wheel.WheelCollider();
+    const float drop = glm::dot(wheel.Owner().Position() - wheel.wheelHit.point, wheel.Owner().Up());
+    return suspension.suspensionDistance > 0 ? (drop - suspension.radius) / suspension.suspensionDistance : 0;
+}
+
+}  // namespace
+
+void Zolt_Axle::RegisterWith(Zolt_CarController& car) {
+    if (const Ref<Zolt_Axles> manager = car.AxleManager()) {
+        manager->Add(*this);
+    } else {
+        SetEnabled(false);
+    }
+}
+
+void Zolt_Axle::Reload() {
+    throttleInput = brakeInput = steerInput = handbrakeInput = steerAngle = 0;
+    tractionHelpedSidewaysStiffness = 1;
+    producedMotorTorqueNM_Left = producedMotorTorqueNM_Right = producedBrakeTorqueNM = producedHandbrakeTorqueNM = 0;
+}
+
+void Zolt_Axle::ReceiveOutput(float left, float right) {
+    producedMotorTorqueNM_Left = left;
+    producedMotorTorqueNM_Right = right;
+}
+
+float Zolt_Axle::SidewaysSlipSum() const {
+    float sum = 0;
+    ForEachWheel([&sum](const Zolt_WheelCollider& wheel) { sum += wheel.wheelSlipAmountSideways; });
+    return sum;
+}
+
+float Zolt_Axle::ForwardSlipSum() const {
+    float sum = 0;
+    ForEachWheel([&sum](const Zolt_WheelCollider& wheel) { sum += wheel.wheelSlipAmountForward; });
+    return sum;
+}
+
+void Zolt_Axle::OnFrame() {
+    const Zolt_CarController& car = *CarController();
+    throttleInput = car.throttleInput_P;
+    steerInput = car.steerInput_P;
+    brakeInput = car.brakeInput_P;
+    handbrakeInput = car.handbrakeInput_P;
+    if (leftWheelCollider && rightWheelCollider) {
+        isGrounded = TouchesGround(*leftWheelCollider) || TouchesGround(*rightWheelCollider);
+    }
+}
+
+void Zolt_Axle::OnPhysicsStep() {
+    ForEachWheel([this](Zolt_WheelCollider& wheel) { wheel.connectedAxle = this; });
+    Steer();
+    ResistRoll();
+    Drive();
+    Brake();
+}
+
+void Zolt_Axle::Steer() {
+    steerAngle = MoveTowards(steerAngle, steerInput * maxSteerAngle, Time::FixedDelta() * steerSpeed * kSteerRate);
+    if (isSteer) ForEachWheel([this](Zolt_WheelCollider& wheel) { wheel.ApplySteering(steerMultiplier * steerAngle); });
+}
+
+void Zolt_Axle::Drive() {
+    producedMotorTorqueNM_Left *= powerMultiplier;
+    producedMotorTorqueNM_Right *= powerMultiplier;
+    if (!isPower) return;
+    if (leftWheelCollider) leftWheelCollider->AddMotorTorque(producedMotorTorqueNM_Left);
+    if (rightWheelCollider) rightWheelCollider->AddMotorTorque(producedMotorTorqueNM_Right);
+}
+
+void Zolt_Axle::Brake() {
+    producedBrakeTorqueNM = brakeInput * maxBrakeTorque * brakeMultiplier;
+    producedHandbrakeTorqueNM = handbrakeInput * maxBrakeTorque * handbrakeMultiplier;
+    const Ref<Zolt_Gearbox> gearbox = CarController()->Gearbox();
+    const bool parked = gearbox && gearbox->IsInPark();
+
+    if (isBrake) {
+        if (parked) producedBrakeTorqueNM = maxBrakeTorque;
+        ForEachWheel([this](Zolt_WheelCollider& wheel) { wheel.AddBrakeTorque(producedBrakeTorqueNM * 0.5f); });
+    }
+    if (isHandbrake && handbrakeInput >= kHandbrakeSlack) {
+        if (parked) producedHandbrakeTorqueNM = maxBrakeTorque;
+        ForEachWheel([this](Zolt_WheelCollider& wheel) { wheel.AddHandbrakeTorque(producedHandbrakeTorqueNM * 0.5f); });
+    }
+}
+
+void Zolt_Axle::ResistRoll() {
+    if (!BearsLoad(leftWheelCollider) || !BearsLoad(rightWheelCollider)) return;
+    const float force = (Travel(*leftWheelCollider) - Travel(*rightWheelCollider)) * antirollForce;
+    const SceneObject& left = leftWheelCollider->Owner();
+    const SceneObject& right = rightWheelCollider->Owner();
+    Rigidbody& body = *CarController()->Rigid();
+    body.AddForceAtPosition(left.Up() * -force, left.Position());
+    body.AddForceAtPosition(right.Up() * force, right.Position());
+}
+
+void Zolt_Axle::Describe(TypeBuilder<Zolt_Axle>& type) {
+    using Self = Zolt_Axle;
+    type.Base<Zolt_Component>()
+        .Field("leftWheelModel", &Self::leftWheelModel)
+        .Field("rightWheelModel", &Self::rightWheelModel)
+        .Field("leftWheelCollider", &Self::leftWheelCollider)
+        .Field("rightWheelCollider", &Self::rightWheelCollider)
+        .Field("antirollForce", &Self::antirollForce)
+        .Field("isPower", &Self::isPower)
+        .Field("isSteer", &Self::isSteer)
+        .Field("isBrake", &Self::isBrake)
+        .Field("isHandbrake", &Self::isHandbrake)
+        .Field("powerMultiplier", &Self::powerMultiplier)
+        .Field("steerMultiplier", &Self::steerMultiplier)
+        .Field("brakeMultiplier", &Self::brakeMultiplier)
+        .Field("handbrakeMultiplier", &Self::handbrakeMultiplier)
+        .Field("steerSpeed", &Self::steerSpeed)
+        .Field("maxBrakeTorque", &Self::maxBrakeTorque)
+        .Field("maxSteerAngle", &Self::maxSteerAngle)
+        .State("throttleInput", &Self::throttleInput)
+        .State("brakeInput", &Self::brakeInput)
+        .State("steerInput", &Self::steerInput)
+        .State("handbrakeInput", &Self::handbrakeInput)
+        .State("steerAngle", &Self::steerAngle)
+        .State("isGrounded", &Self::isGrounded)
+        .State("tractionHelpedSidewaysStiffness", &Self::tractionHelpedSidewaysStiffness)
+        .State("producedMotorTorqueNM_Left", &Self::producedMotorTorqueNM_Left)
+        .State("producedMotorTorqueNM_Right", &Self::producedMotorTorqueNM_Right)
+        .State("producedBrakeTorqueNM", &Self::producedBrakeTorqueNM)
+        .State("producedHandbrakeTorqueNM", &Self::producedHandbrakeTorqueNM);
+}
+
+void Zolt_Axles::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+
+const std::vector<Ref<Zolt_Axle>>& Zolt_Axles::Axles() {
+    std::erase(axles_, Ref<Zolt_Axle>());
+    if (axles_.empty()) axles_ = Owner().GetAllInChildren<Zolt_Axle>(Include::Inactive);
+    return axles_;
+}
+
+void Zolt_Axles::Add(Zolt_Axle& axle) {
+    if (std::ranges::count(Axles(), Ref(axle)) == 0) axles_.emplace_back(axle);
+}
+
+void Zolt_Axles::Describe(TypeBuilder<Zolt_Axles>& type) {
+    type.Base<Zolt_Component>().Property("Axles", &Zolt_Axles::Axles);
+}

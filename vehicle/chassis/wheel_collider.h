@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/physics/wheel_collider.h"
+#include "vehicle/core/component.h"
+
+class Zolt_Axle;
+
+/// One wheel of a car, on the same object as its physics wheel. The axle and the aids make requests during a step; the
+/// wheel applies and clears them in its own. Its local position is measured from the car's centre line and middle.
+class Zolt_WheelCollider final : public Zolt_Component {
+public:
+    Ref<Zolt_Axle> connectedAxle;
+    WheelHit wheelHit;
+    bool alignWheels = true;  ///< Whether the model follows the physics wheel.
+    bool isGrounded = false;
+    bool isSkidding = false;
+    int groundIndex = 0;  ///< For `Zolt_GroundMaterials::Entry`.
+
+    // This step's requests so far; torques in N·m.
+    float motorTorque = 0;
+    float brakeTorque = 0;
+    float handbrakeInput = 0;
+    float cutTractionTCS = 0;
+    float cutBrakeABS = 0;
+
+    Ref<SceneObject> wheelModel;  ///< Replaced at start by a pivot at its centre.
+    float width = 0.25f;
+    float wheelRotation = 0;  ///< Degrees.
+    float camber = 0;
+    float caster = 0;
+    float offset = 0;  ///< Of the model, towards the middle of the car.
+
+    // Smoothed over about a tenth of a second, with the signs of `WheelHit`.
+    float totalSlip = 0;
+    float wheelSlipAmountSideways = 0;
+    float wheelSlipAmountForward = 0;
+    float bumpForce = 0;  ///< How much the load grew in the last step, in newtons.
+    float oldForce = 0;
+
+    bool drawSkid = true;
+    int lastSkidmark = -1;
+
+    // The curves in use, and those from which drifting departs.
+    WheelFrictionCurve forwardFrictionCurve;
+    WheelFrictionCurve sidewaysFrictionCurve;
+    WheelFrictionCurve forwardFrictionCurve_Def;
+    WheelFrictionCurve sidewaysFrictionCurve_Def;
+
+    bool deflated = false;
+    float deflatedRadiusMultiplier = 0.8f;
+    float deflatedStiffnessMultiplier = 0.5f;
+    float defRadius = -1;  ///< The inflated radius; -1 until the first puncture.
+
+    bool driftMode = false;  ///< Grip fades as the wheel slides sideways.
+    float minForwardStiffnessForDrift = 0.75f;
+    float maxForwardStiffnessForDrift = 1.25f;
+    float minSidewaysStiffnessForDrift = 0.45f;
+    float maxSidewaysStiffnessForDrift = 1;
+    float sqrVel = 0;
+
+    Ref<::WheelCollider> WheelCollider() {
+        if (!wheelCollider_) wheelCollider_ = Owner().Get<::WheelCollider>();
+        return wheelCollider_;
+    }
+    /// Whether the physics wheel is there and enabled. While it is not, all requests are ignored.
+    bool IsWorking() { return WheelCollider() && wheelCollider_->Enabled(); }
+
+    void AddMotorTorque(float torque);
+    void AddBrakeTorque(float torque);
+    /// Also loosens the sideways grip.
+    void AddHandbrakeTorque(float torque);
+    /// Degrees for the axle as a whole: the wheel on the inside of the bend turns further than the outer one.
+    void ApplySteering(float steering);
+    void CutTractionTCS(float intensity);
+    void CutBrakeABS(float intensity);
+
+    void SetFrictionCurvesForward(float extremumSlip, float extremumValue, float asymptoteSlip, float asymptoteValue);
+    void SetFrictionCurvesSideways(float extremumSlip, float extremumValue, float asymptoteSlip, float asymptoteValue);
+
+    void Deflate();
+    void Inflate();
+    void Reload() override;
+
+    static void Describe(TypeBuilder<Zolt_WheelCollider>& type);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    bool IsLeft() const { return Owner().LocalPosition().x < 0; }
+    void PutModelOnPivot();
+    void ApplyTorques(::WheelCollider& wheel);
+    void FindGround();
+    void SmoothSlips();
+    void ApplyFriction(::WheelCollider& wheel);
+    void LoosenForDrift();
+
+    Ref<::WheelCollider> wheelCollider_;
+};

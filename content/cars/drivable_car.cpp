@@ -1,0 +1,50 @@
+#include "content/cars/drivable_car.h"
+
+#include "vehicle/addons/fuel_tank.h"
+#include "vehicle/core/car_controller.h"
+
+namespace {
+
+/// Lower than in a real car, so that a tall one leans in a bend but does not tip over.
+constexpr float kCenterOfMassShareOfHeight = 0.3f;
+
+RunningGearSpec SpecOf(const CarModel& model, const CarBody& body, float tankLitres) {
+    RunningGearSpec spec{.mass = model.mass,
+                         .centerOfMass = kUp * (model.shape.height * kCenterOfMassShareOfHeight),
+                         .colliders = body.colliders,
+                         .wheelRadius = body.wheelRadius,
+                         .wheelWidth = body.wheelWidth,
+                         .torque = model.torque,
+                         .gearRatios = model.gearRatios,
+                         .finalDriveRatio = model.finalDriveRatio,
+                         .drivenAxles = model.drivenAxles,
+                         .tankLitres = tankLitres};
+    for (size_t i = 0; i < body.wheels.size(); ++i) {
+        spec.wheelCenters[i] = body.wheels[i].center;
+        spec.wheelModels[i] = body.wheels[i].object;
+    }
+    return spec;
+}
+
+DrivableCar BuildCar(SceneObject& root, const CarModel& model, CarDetail detail, float tankLitres) {
+    CarBody body = BuildCarBody(root, model, detail);
+    RunningGear gear = BuildRunningGear(root, SpecOf(model, body, tankLitres));
+    return {root, model, std::move(body), std::move(gear)};
+}
+
+}  // namespace
+
+DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::string& identifier) {
+    DrivableCar car = BuildCar(root, model, CarDetail::Player, model.tankLitres);
+    car.gear.car->canControl = false;
+    car.gear.car->KillEngine();
+    root.Add<Zolt_SaveLoad>().identifier = identifier;
+    return car;
+}
+
+DrivableCar BuildTrafficCar(SceneObject& root, const CarModel& model) {
+    DrivableCar car = BuildCar(root, model, CarDetail::Traffic, 0);
+    car.gear.car->externalControl = true;
+    car.gear.car->ineffectiveBehavior = true;
+    return car;
+}

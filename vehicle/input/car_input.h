@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/core/event.h"
+#include "vehicle/core/component.h"
+#include "vehicle/input/inputs.h"
+
+/// Shapes the raw inputs, the player's or another driver's, into those that the car follows, and carries out the
+/// player's commands while the player controls the car.
+class Zolt_Input final : public Zolt_Component {
+public:
+    bool overridePlayerInputs = false;    ///< `inputs` stays as it was handed in.
+    bool overrideExternalInputs = false;  ///< The inputs are clamped, but not shaped.
+    Zolt_Inputs inputs;                   ///< Raw. Cleared whenever control changes hands.
+
+    float throttleInput = 0;
+    float steerInput = 0;
+    float brakeInput = 0;
+    float handbrakeInput = 0;
+    float clutchInput = 0;
+    float nosInput = 0;
+
+    /// Share of full lock by km/h. Without keys, steering does not depend on speed.
+    Curve steeringCurve = Curve::Linear({{0, 1}, {100, 0.2f}, {200, 0.15f}});
+    bool steeringLimiter = true;  ///< The more the car slides, the less it may steer.
+    bool counterSteering = true;  ///< The front wheels turn towards where they slide.
+    float counterSteerFactor = 0.5f;
+    float steerInputCounter = 0;
+    bool autoReverse = true;  ///< Braking at a standstill puts an automatic gearbox into reverse.
+    bool inverseThrottleBrakeOnReverse = true;
+    bool cutThrottleWhenShifting = true;
+    bool applyBrakeOnDisable = true;
+    bool applyHandBrakeOnDisable = true;
+    bool oldCanControl = false;
+    bool oldExternalControl = false;
+
+    /// Drives by a copy of the record, until the next call or `DisableOverrideInputs`.
+    void OverrideInputs(const Zolt_Inputs& overridedInputs);
+    void DisableOverrideInputs() { overridePlayerInputs = false; }
+    void ResetInputs();
+    void Reload() override { ResetInputs(); }
+
+    static void Describe(TypeBuilder<Zolt_Input>& type);
+
+private:
+    void RegisterWith(Zolt_CarController& car) override;
+    void OnCreate() override;
+    void OnFrame() override;
+
+    bool PlayerIsDriving();
+    void FetchInputs(const Zolt_CarController& car);
+    void ShapePedals(Zolt_CarController& car);
+    void ShapeSteering(Zolt_CarController& car);
+
+    void ListenToCommands();
+    /// While the player drives and the car has that part, `act(part, arguments...)` carries out the command and returns
+    /// the text that reports it, if any.
+    template <class Part, class Act, class... Args>
+    void Obey(Event<Args...>& command, Act act);
+    /// A command that flips one of the part's switches.
+    template <class Part>
+    void ObeySwitch(Event<>& command, bool Part::*flag, const char* label);
+};

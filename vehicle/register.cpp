@@ -1,0 +1,39 @@
+#include "vehicle/register.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+#include "vehicle/addons/fuel_tank.h"
+#include "vehicle/chassis/aero_dynamics.h"
+#include "vehicle/chassis/axle.h"
+#include "vehicle/chassis/stability.h"
+#include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/ground_materials.h"
+#include "vehicle/core/markers.h"
+#include "vehicle/core/other_addons.h"
+#include "vehicle/core/scene_manager.h"
+#include "vehicle/core/settings.h"
+#include "vehicle/drivetrain/clutch.h"
+#include "vehicle/drivetrain/differential.h"
+#include "vehicle/drivetrain/engine.h"
+#include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/input/car_input.h"
+#include "vehicle/input/input_manager.h"
+
+namespace {
+
+void RegisterDriving(Registry& registry) {
+    registry.AddTypes<Zolt_CarController, Zolt_OtherAddons, Zolt_SceneManager, Zolt_Waypoint, Zolt_LightBox>();
+    registry.AddTypes<Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential>();
+    registry.AddTypes<Zolt_Axles, Zolt_Axle, Zolt_WheelCollider, Zolt_Stability, Zolt_AeroDynamics>();
+    registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
+
+    for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {
+        registry.AddResource(ground, [ground] { return std::make_shared<PhysicsMaterial>(PhysicsMaterial{ground}); });
+    }
+    registry.AddAsset<Zolt_Settings>("Zolt_Settings");
+    registry.AddAsset<Zolt_GroundMaterials>("Zolt_GroundMaterials");
+}
+
+}  // namespace
+
+void RegisterVehicle(Registry& registry) { RegisterDriving(registry); }

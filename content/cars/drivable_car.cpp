@@ -1,7 +1,10 @@
 #include "content/cars/drivable_car.h"
 
 #include "vehicle/addons/fuel_tank.h"
+#include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/settings.h"
+#include "vehicle/drivetrain/engine.h"
 
 namespace {
 
@@ -32,6 +35,17 @@ DrivableCar BuildCar(SceneObject& root, const CarModel& model, CarDetail detail,
     return {root, model, std::move(body), std::move(gear)};
 }
 
+/// Traffic must not start to drift when the player does.
+void FixToNormalPreset(const RunningGear& gear) {
+    gear.car->ineffectiveBehavior = true;
+    Zolt_Settings::Instance()->behaviorTypes.at(0).ApplyTo(*gear.car);
+    for (const Ref<Zolt_WheelCollider> wheel :
+         gear.wheels) {  // At start, each takes its curves from the physics wheel.
+        wheel->WheelCollider()->forwardFriction = wheel->forwardFrictionCurve;
+        wheel->WheelCollider()->sidewaysFriction = wheel->sidewaysFrictionCurve;
+    }
+}
+
 }  // namespace
 
 DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::string& identifier) {
@@ -45,6 +59,6 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
 DrivableCar BuildTrafficCar(SceneObject& root, const CarModel& model) {
     DrivableCar car = BuildCar(root, model, CarDetail::Traffic, 0);
     car.gear.car->externalControl = true;
-    car.gear.car->ineffectiveBehavior = true;
+    FixToNormalPreset(car.gear);
     return car;
 }

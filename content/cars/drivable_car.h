@@ -16,5 +16,5 @@ struct DrivableCar {
 /// `identifier` names what the car saves, so it must be unique and the same in every run.
 DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::string& identifier);
 
-/// With only what driving needs, and its engine running. It ignores the player's input and the driving preset.
+/// With only what driving needs, and its engine running. It ignores the player's input and choice of preset.
 DrivableCar BuildTrafficCar(SceneObject& root, const CarModel& model);

@@ -55,7 +55,7 @@ void Zolt_Stability::OnPhysicsStep() {
 
     const Ref<Zolt_Settings> settings = ZoltSettings();
     const Zolt_BehaviorType* preset = settings ? settings->SelectedBehaviorType() : nullptr;
-    if (preset && preset->driftMode) AssistDrift(car, body);
+    if (preset && preset->driftMode && !car.ineffectiveBehavior) AssistDrift(car, body);
 }
 
 void Zolt_Stability::RunABS() {

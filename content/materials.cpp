@@ -16,7 +16,11 @@ std::shared_ptr<Material> Glossy() { return Shared({.name = "Glossy", .gloss = 0
 std::shared_ptr<Material> Metal() { return Shared({.name = "Metal", .gloss = 0.8f, .metallic = 1}); }
 std::shared_ptr<Material> Glass() { return Shared({.name = "Glass", .blend = Blend::Alpha, .gloss = 1}); }
 std::shared_ptr<Material> Ground() { return Shared({.name = "Ground", .getsWet = true}); }
-std::shared_ptr<Material> Marking() { return Shared({.name = "Marking", .depthBias = 1, .getsWet = true}); }
+std::shared_ptr<Material> Inlay() { return Shared({.name = "Inlay", .depthBias = 1}); }
+std::shared_ptr<Material> Marking() { return Shared({.name = "Marking", .depthBias = 2, .getsWet = true}); }
+std::shared_ptr<Material> Window() {
+    return Shared({.name = "Window", .nightEmission = Color::Hex(0xFFC56B), .depthBias = 2});
+}
 std::shared_ptr<Material> NightGlow() {
     return Shared({.name = "NightGlow", .nightEmission = kWhite, .tintEmission = true});
 }

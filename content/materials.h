@@ -12,8 +12,12 @@ std::shared_ptr<Material> Metal();
 std::shared_ptr<Material> Glass();
 /// Roads and pavements, which get wet.
 std::shared_ptr<Material> Ground();
-/// Paint that lies in the plane of the ground.
+/// Lies in the plane of a wall or of the ground.
+std::shared_ptr<Material> Inlay();
+/// Paint that lies in the plane of the ground, or of an inlay.
 std::shared_ptr<Material> Marking();
+/// A pane in the plane of a wall or inlay, lit from within at night as strongly as the vertex alpha says.
+std::shared_ptr<Material> Window();
 /// Shines in its own colour at night, as strongly as the vertex alpha says: lamps and signs.
 std::shared_ptr<Material> NightGlow();
 std::shared_ptr<Material> Unlit();

@@ -102,6 +102,14 @@ MeshBuilder::Scope MeshBuilder::At(const Pose& pose) {
 
 MeshBuilder::Scope MeshBuilder::Scaled(Vec3 scale) { return {*this, glm::scale(Mat4(1), scale)}; }
 
+MeshBuilder& MeshBuilder::MoveTo(const Pose& pose) {
+    state_.normalMatrix = glm::mat3_cast(pose.rotation);
+    state_.matrix = Mat4(state_.normalMatrix);
+    state_.matrix[3] = Vec4(pose.position, 1);
+    state_.mirrored = false;
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Paint(Color color) {
     state_.color = color;
     return *this;

@@ -56,6 +56,8 @@ public:
     Scope At(const Pose& pose);
     Scope Scaled(Vec3 scale);
 
+    /// Replaces the transform, where the scopes add to it.
+    MeshBuilder& MoveTo(const Pose& pose);
     MeshBuilder& Paint(Color color);
     /// The submesh, and so the renderer's material, that shapes go to.
     MeshBuilder& Slot(int slot);

@@ -26,7 +26,7 @@ public:
 
     /// Happens by itself before drawing and hit testing; call it to read sizes straight after a change.
     void UpdateLayout();
-    RectTransform& Rectangle() const { return *Owner().Get<RectTransform>(); }
+    RectTransform& Rectangle() const { return RectTransform::Of(Owner()); }
 
     /// Pixels to a unit, on every screen canvas.
     static float ScreenScale();

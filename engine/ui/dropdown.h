@@ -28,12 +28,13 @@ public:
     const std::vector<Ref<Button>>& Items() const { return items_; }
 
     void OnPointerClick(const UiPointerEvent& event) override;
-    float ContentSize(Axis2D axis) override;
+    bool ArrangeChildren(Axis2D axis) override;
 
     static void Describe(TypeBuilder<Dropdown>& type);
 
 private:
     void OnDisable() override;
+    void ShowChoice() const;
     void Open();
     void Close();
     void AddItems(SceneObject& list);

@@ -13,10 +13,15 @@ public:
     /// Shows a copy at a world position, which for a widget on the screen is in pixels. A popup in the world outlives
     /// the pattern.
     FloatingNumber& Spawn(Vec3 position, std::string text) const;
-    FloatingNumber& Spawn(std::string text) const { return Spawn(Owner().Position(), std::move(text)); }
+    /// The same, where the pattern is.
+    FloatingNumber& Spawn(std::string text) const;
 
     static void Describe(TypeBuilder<FloatingNumber>& type);
 
 private:
+    void OnDisable() override;
+    bool IsInWorld() const;
     Routine Float();
+
+    bool floating_ = false;
 };

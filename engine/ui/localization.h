@@ -32,7 +32,7 @@ struct LocalizedString {
     static void Describe(TypeBuilder<LocalizedString>& type);
 };
 
-/// Delivers a localized string's text when it is enabled, and whenever the string or a variable changes.
+/// Delivers a localized string's text whenever the string or a variable changes, and once more at its start.
 class LocalizedText final : public Component {
 public:
     SceneEvent<std::string> onTextUpdated;
@@ -44,7 +44,7 @@ public:
     static void Describe(TypeBuilder<LocalizedText>& type);
 
 private:
-    void OnEnable() override { Deliver(); }
+    void OnStart() override { Deliver(); }
     void Deliver();
 
     LocalizedString reference_;

@@ -38,7 +38,7 @@ public:
     virtual void OnPointerClick(const UiPointerEvent& event) = 0;
 };
 
-/// The mouse has come to rest over the widget, or has left it.
+/// The mouse has moved onto the widget, or has left it.
 class IPointerHoverHandler {
 public:
     virtual ~IPointerHoverHandler() = default;

@@ -55,6 +55,9 @@ public:
     /// Follows its anchors even in a list or grid.
     bool ignoreLayout = false;
 
+    /// The object's rectangle, which is added if it has none.
+    static RectTransform& Of(SceneObject& object);
+
     /// The pivot's offset from the anchors.
     Vec2 AnchoredPosition() const { return Vec2(Owner().LocalPosition()) - anchorPoint_; }
     void SetAnchoredPosition(Vec2 position);
@@ -75,9 +78,11 @@ public:
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 pixel) const { return Vec2(Owner().InverseTransformPoint({pixel, 0})); }
 
+    bool IsCanvas() const { return isCanvas_; }
+
     // For layouts.
 
-    /// The active children, as of the last layout.
+    /// Valid only while a canvas is being laid out or drawn.
     const std::vector<RectTransform*>& ActiveChildren() const { return children_; }
     const std::vector<Widget*>& Widgets() const { return widgets_; }
     /// The size that it asks a layout for.
@@ -90,13 +95,14 @@ public:
     static void Describe(TypeBuilder<RectTransform>& type);
 
 private:
+    friend class Canvas;
     friend class Widget;
 
     void GatherChildren();
     void Measure(Axis2D axis);
     void Arrange(Axis2D axis);
     void FollowAnchors(Axis2D axis, Rect parent);
-    void MoveAlong(Axis2D axis, float position);
+    void MoveAlong(Axis2D axis, float anchorPoint, float offset);
     bool Fits(Axis2D axis) const { return axis == kHorizontal ? fitWidth : fitHeight; }
 
     std::vector<RectTransform*> children_;
@@ -105,4 +111,5 @@ private:
     Vec2 wanted_;
     Vec2 size_;
     bool laidOut_ = false;
+    bool isCanvas_ = false;  // A canvas is a tree of its own, even below another.
 };

@@ -32,6 +32,7 @@ private:
     void OnFrame() override;
     bool Scrolls(Axis2D axis) const { return axis == kHorizontal ? horizontal : vertical; }
     Vec2 Overflow() const;
+    /// By how much the content moves, in canvas units.
     void MoveContent(Vec2 offset);
     void PlaceThumb(Axis2D axis);
 

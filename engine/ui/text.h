@@ -11,7 +11,7 @@ enum class TextOverflow {
     Shrink,  ///< The type gets smaller until the longest line fits.
 };
 
-/// A label. All digits are equally wide, so a changing number stays in place.
+/// A label.
 class Text final : public Graphic {
 public:
     Text();
@@ -25,6 +25,8 @@ public:
     /// Where in the rectangle the text sits: an `Anchor`.
     Vec2 alignment = Anchor::kCenter;
     TextOverflow overflow = TextOverflow::Shrink;
+    /// Makes all digits equally wide, so that a changing number stays in place.
+    bool tabularDigits = false;
     /// A dark edge keeps text readable straight over the world.
     Color outlineColor = kClear;
 
@@ -37,7 +39,8 @@ public:
     static void Describe(TypeBuilder<Text>& type);
 
 private:
-    const TextBlock& Typeset();
+    TextBlock& Shaped();
+    const TextBlock& BrokenIntoLines();
 
     std::unique_ptr<TextBlock> block_;
 };

@@ -24,6 +24,10 @@ public:
     bool IsHit(Vec2 local) const override;
 
     static void Describe(TypeBuilder<Shape>& type);
+
+protected:
+    /// `uv.min` is at the top left of `rect`.
+    void PaintShape(Painter& painter, Rect rect, const std::shared_ptr<Texture>& texture, Rect uv) const;
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
@@ -47,6 +51,11 @@ public:
     void Paint(Painter& painter) override;
 
     static void Describe(TypeBuilder<UiImage>& type);
+
+private:
+    void PaintWhole(Painter& painter) const;
+    void PaintStraightFill(Painter& painter, Axis2D axis) const;
+    void PaintRadialFill(Painter& painter) const;
 };
 
 /// Shows a texture, such as one that a camera renders into.

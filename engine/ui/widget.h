@@ -16,7 +16,6 @@ struct PaintStyle {
 /// A component that takes part in a canvas's layout, drawing or hit testing while it is enabled.
 class Widget : public Component {
 public:
-    /// The object's rectangle, which is added if it has none.
     RectTransform& Rectangle() const;
 
     /// The room that the content needs. All widths are settled before any height is asked for.

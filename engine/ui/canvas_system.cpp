@@ -1,0 +1,93 @@
+#include "engine/ui/canvas_system.h"
+
+#include "engine/core/per_run.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame_phase.h"
+#include "engine/ui/painter.h"
+
+namespace {
+
+PerRun<CanvasSystem> canvasSystem;
+
+/// The share of a world canvas's range over which it fades out.
+constexpr float kFadeShare = 0.15f;
+
+Ref<SceneObject> HitWithin(const RectTransform& rectangle, Vec2 pixel) {
+    const std::vector<Widget*>& widgets = rectangle.Widgets();
+    const Vec2 local = widgets.empty() ? Vec2() : rectangle.ScreenToLocal(pixel);
+    if (!std::ranges::all_of(widgets, [local](Widget* widget) { return widget->Admits(local); })) return nullptr;
+
+    SceneObject& object = rectangle.Owner();
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        const Ref<RectTransform> child = object.Child(i).ActiveSelf() ? object.Child(i).Get<RectTransform>() : nullptr;
+        if (!child || child->IsCanvas()) continue;
+        if (const Ref<SceneObject> hit = HitWithin(*child, pixel)) return hit;
+    }
+    return std::ranges::any_of(widgets, [local](Widget* widget) { return widget->IsHit(local); }) ? &object : nullptr;
+}
+
+float PixelsPerMetre(const Camera& camera, float distance) {
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize
+                                 : std::max(distance, camera.nearClip) * std::tan(camera.fieldOfView / 2 * kDegToRad);
+    return camera.PixelSize().y / (2 * halfHeight);
+}
+
+bool IsInView(const Canvas& canvas, const Camera& camera, float distance) {
+    if (distance >= canvas.maxDistance || !camera.cullingMask.Contains(canvas.Owner().GetLayer())) return false;
+    const float reach = glm::length(canvas.Rectangle().Size()) * std::abs(canvas.Owner().WorldScale().x);
+    return glm::dot(canvas.Owner().Position() - camera.Owner().Position(), camera.Owner().Forward()) > -reach;
+}
+
+}  // namespace
+
+CanvasSystem::CanvasSystem() {
+    OnFramePhase(FramePhase::UiEvents).Add([this] { pointers_.RouteFrame(); });
+    OnFramePhase(FramePhase::Layout).Add([this] { LayOutScreen(); });
+    Renderer::OnDrawOverlay().Add([this](DrawList& list) { DrawScreen(list); });
+    Renderer::OnDrawWorld().Add([this](DrawList& list, const Camera& camera) { DrawWorld(list, camera); });
+}
+
+CanvasSystem& CanvasSystem::Get() { return *canvasSystem; }
+
+void CanvasSystem::LayOutScreen() {
+    if (!std::ranges::is_sorted(canvases_, {}, &Canvas::sortOrder))
+        std::ranges::stable_sort(canvases_, {}, &Canvas::sortOrder);
+    for (Canvas* canvas : canvases_) {
+        if (canvas->space == CanvasSpace::Screen) canvas->UpdateLayout();
+    }
+}
+
+Ref<SceneObject> CanvasSystem::HitTest(Vec2 pixel) const {
+    if (!Rect{{}, Screen::Size()}.Contains(pixel)) return nullptr;
+    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+        if ((*canvas)->space != CanvasSpace::Screen) continue;
+        if (const Ref<SceneObject> hit = HitWithin((*canvas)->Rectangle(), pixel)) return hit;
+    }
+    return nullptr;
+}
+
+void CanvasSystem::DrawScreen(DrawList& list) {
+    LayOutScreen();  // A capture can come at any time, such as after widgets have been destroyed.
+    for (const Canvas* canvas : canvases_) {
+        if (canvas->space == CanvasSpace::Screen) Painter(list, *canvas, 1).PaintCanvas(1);
+    }
+}
+
+void CanvasSystem::DrawWorld(DrawList& list, const Camera& camera) const {
+    std::vector<std::pair<float, Canvas*>> seen;
+    for (Canvas* canvas : canvases_) {
+        if (canvas->space != CanvasSpace::World) continue;
+        const float distance = glm::distance(canvas->Owner().Position(), camera.Owner().Position());
+        if (IsInView(*canvas, camera, distance)) seen.emplace_back(distance, canvas);
+    }
+    std::ranges::stable_sort(seen, std::greater(), [](const auto& entry) { return entry.first; });
+    for (const auto& [distance, canvas] : seen) {
+        if (canvas->faceCamera) canvas->Owner().SetRotation(camera.Owner().Rotation());
+        canvas->UpdateLayout();
+        const float opacity = Clamp01((1 - distance / canvas->maxDistance) / kFadeShare);
+        Painter(list, *canvas, PixelsPerMetre(camera, distance)).PaintCanvas(opacity);
+    }
+}

@@ -1,0 +1,20 @@
+#include "engine/ui/selectable.h"
+
+void Selectable::Restyle(PaintStyle& style) const {
+    if (!interactable) {
+        style.opacity *= disabledOpacity;
+    } else if (IsPressed()) {
+        style.highlight = pressedHighlight;
+    } else if (hovered_) {
+        style.highlight = hoverHighlight;
+    }
+}
+
+void Selectable::Describe(TypeBuilder<Selectable>& type) {
+    type.Base<Widget>()
+        .Field("interactable", &Selectable::interactable)
+        .Field("hoverHighlight", &Selectable::hoverHighlight)
+        .Field("pressedHighlight", &Selectable::pressedHighlight)
+        .Field("disabledOpacity", &Selectable::disabledOpacity)
+        .Property("IsPressed", &Selectable::IsPressed);
+}

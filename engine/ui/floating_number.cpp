@@ -1,7 +1,6 @@
 #include "engine/ui/floating_number.h"
 
-#include <tweeny/easing.h>
-
+#include "engine/animation/ease.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -44,14 +43,13 @@ void FloatingNumber::OnDisable() {
 }
 
 Routine FloatingNumber::Float() {
-    using tweeny::easing;
     const Vec3 scale = Owner().LocalScale();
     float risen = 0;
     for (float age = 0; age < lifetime; age += Time::Delta()) {
         const float t = age / lifetime;
-        const float height = easing::quadraticOut.run(t, 0.0f, rise * scale.y);
+        const float height = rise * scale.y * Eased(Ease::OutQuad, t);
         Owner().SetLocalPosition(Owner().LocalPosition() + kUp * (height - std::exchange(risen, height)));
-        Owner().SetLocalScale(scale * easing::backOut.run(InverseLerp(0, kPopEnd, t), 0.4f, 1.0f));
+        Owner().SetLocalScale(scale * Eased(Ease::OutBack, InverseLerp(0, kPopEnd, t)));
         Owner().Get<CanvasGroup>()->alpha = InverseLerp(1, kFadeStart, t);
         co_await NextFrame();
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/ui/containers.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/text.h"
+
+namespace UiKit {
+
+/// A text of the string table. It shrinks if it lacks room.
+Text& Label(SceneObject& parent, const LocalizedString& text, Theme::TextStyle style = Theme::kBody);
+/// The same, broken into lines at the width of its column.
+Text& Paragraph(SceneObject& column, const LocalizedString& text, Theme::TextStyle style = Theme::kMuted);
+/// A label whose text the game writes.
+Text& Readout(SceneObject& parent, std::string name, Theme::TextStyle style = Theme::kBody, std::string text = {});
+/// What feeds the first `Label` or `Paragraph` on or below that widget.
+LocalizedText& BindingOf(const Component& widget);
+
+/// By its name in the icon font.
+UiImage& Icon(SceneObject& parent, std::string_view icon, float size = Theme::kIconSize, Color color = Theme::kText);
+/// A key of the keyboard, for prompts and the list of controls.
+Text& KeyCap(SceneObject& parent, std::string key);
+
+/// A caption on the left. What is added to the row goes on the right.
+SceneObject& CaptionRow(SceneObject& column, const LocalizedString& caption);
+/// A caption row with a readout.
+Text& ValueRow(SceneObject& column, const LocalizedString& caption, Theme::TextStyle style = Theme::kStrong);
+
+// Set `fillAmount` on what these return.
+
+UiImage& ProgressBar(SceneObject& parent, std::string name, Color color = Theme::kAccent, Vec2 size = {160, 10});
+/// An arc of `sweep` degrees with its gap at the bottom, filled clockwise.
+UiImage& ProgressRing(SceneObject& parent, std::string name, float diameter, float thickness,
+                      Color color = Theme::kAccent, float sweep = 360);
+
+}  // namespace UiKit

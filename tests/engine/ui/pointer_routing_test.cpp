@@ -154,7 +154,7 @@ TEST_F(PointerRoutingTest, ASliderReportsEachNewValueOnce) {
     Touch(0, {120, 290});
     for (const float y : {280.0f, 210.0f, 5.0f}) Slide(0, {500, y});
     EXPECT_THAT(values, testing::ElementsAre(1, 2, 3));
-    EXPECT_EQ(CopyOf(Ref(slider), canvas_).Value(), 3);
+    EXPECT_EQ(CopyOf(Ref(slider), Ref(canvas_)).Value(), 3);
 }
 
 }  // namespace

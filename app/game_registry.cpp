@@ -1,11 +1,13 @@
 #include "app/game_registry.h"
 
 #include "economy/register.h"
+#include "engine/ui/ui.h"
 #include "foundation/register.h"
 #include "game/register.h"
 
 Registry MakeGameRegistry() {
     Registry registry;
+    RegisterUi(registry);
     RegisterFoundation(registry);
     RegisterEconomy(registry);
     RegisterGame(registry);

@@ -1,6 +1,7 @@
 #include "foundation/register.h"
 
 #include "engine/scene/registry.h"
+#include "foundation/billboard_object.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/editor_comment.h"
 #include "foundation/input_system_extensions.h"
@@ -9,7 +10,7 @@
 
 void RegisterFoundation(Registry& registry) {
     registry.AddTypes<CoroutineManager, UIPanel, PlayerCollider, PlayerCharacterCollider, PlayerVehicleCollider>();
-    registry.AddTypes<Quillfen::EditorToolkit::EditorComment>();
+    registry.AddTypes<Quillfen::BillboardObject, Quillfen::EditorToolkit::EditorComment>();
     registry.AddTypes<Quillfen::Utilities::InputSystemExtensions>();
     registry.AddStartupHook(StartupPhase::EngineLoad, Quillfen::Utilities::InputSystemExtensions::Initialize);
     registry.AddStartupHook(StartupPhase::AfterFirstScene, CoroutineManager::Init);

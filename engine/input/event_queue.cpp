@@ -105,7 +105,7 @@ private:
 
     void HandleFinger(const SDL_TouchFingerEvent& event, PointerPhase phase) {
         // Some laptops report the fingers on their touch pad too.
-        if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
         Input::SetTouchInUse(true);
         PointerFeed::Finger(event.fingerId, phase, Vec2(event.x, 1 - event.y) * Screen::Size());
         if (!touchscreen_) touchscreen_ = InputDevices::Add(Layouts::Touchscreen());

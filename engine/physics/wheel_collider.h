@@ -15,7 +15,15 @@ struct WheelFrictionCurve {
     float stiffness = 1;  ///< Scales the whole curve.
 
     /// Force per unit of load, stiffness included, for a slip of 0 or more.
-    float Evaluate(float slip) const;
+    float Evaluate(float slip) const {
+        if (slip >= asymptoteSlip && slip >= extremumSlip) return stiffness * asymptoteValue;
+        if (slip >= extremumSlip) {
+            return stiffness *
+                   glm::mix(extremumValue, asymptoteValue, glm::smoothstep(extremumSlip, asymptoteSlip, slip));
+        }
+        const float rise = slip / extremumSlip;
+        return stiffness * extremumValue * rise * (2 - rise);
+    }
 
     static void Describe(TypeBuilder<WheelFrictionCurve>& type);
 };

@@ -1,0 +1,80 @@
+#include "engine/physics/detail/geometry.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+namespace Physics::detail {
+
+namespace {
+
+constexpr float kMinSize = 0.002f;
+constexpr float kHullMargin = 0.01f;  // Bullet adds it to the outside of a hull.
+constexpr int kUpAxis = 1;
+
+}  // namespace
+
+Geometry Geometry::Box(Vec3 size) {
+    return {.shape = std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(size), kMinSize) / 2.0f))};
+}
+
+Geometry Geometry::Sphere(float radius) {
+    return {.shape = std::make_unique<btSphereShape>(std::max(radius, kMinSize))};
+}
+
+Geometry Geometry::Capsule(float radius, float height) {
+    return {.shape = std::make_unique<btCapsuleShape>(std::max(radius, kMinSize), std::max(height - 2 * radius, 0.0f))};
+}
+
+Geometry Geometry::Hull(const CollisionMesh& mesh, Vec3 scale) {
+    if (mesh.positions.empty()) return {};
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vec3 position : mesh.positions) hull->addPoint(ToBullet(position * scale), false);
+    hull->optimizeConvexHull();
+    hull->setMargin(kHullMargin);
+    hull->recalcLocalAabb();
+    return {.shape = std::move(hull)};
+}
+
+Geometry Geometry::Triangles(std::shared_ptr<const CollisionMesh> mesh, Vec3 scale) {
+    if (mesh->indices.size() < 3) return {};
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = static_cast<int>(mesh->positions.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->positions.data());
+    part.m_vertexStride = sizeof(Vec3);
+
+    auto triangles = std::make_unique<btTriangleIndexVertexArray>();
+    triangles->addIndexedMesh(part);
+    triangles->setScaling(ToBullet(scale));
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    return {std::move(mesh), std::move(triangles), std::move(shape)};
+}
+
+Geometry Geometry::Heightfield(std::shared_ptr<const TerrainData> terrain) {
+    const int columns = terrain->heightmapWidth;
+    const int rows = terrain->heightmapHeight;
+    if (columns < 2 || rows < 2 || std::ssize(terrain->heights) < columns * rows) return {};
+
+    const auto [lowest, highest] = std::ranges::minmax(terrain->heights);
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(columns, rows, terrain->heights.data(), lowest, highest,
+                                                             kUpAxis, false);
+    shape->setLocalScaling({terrain->width / (columns - 1.0f), 1, terrain->length / (rows - 1.0f)});
+    const Vec3 middle{terrain->width / 2, (lowest + highest) / 2, terrain->length / 2};
+    return {.source = std::move(terrain), .shape = std::move(shape), .offset = middle};
+}
+
+Bounds BoundsOf(const btCollisionShape& shape, const Pose& pose) {
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(ToBullet(pose), min, max);
+    return {FromBullet(min), FromBullet(max)};
+}
+
+}  // namespace Physics::detail

@@ -62,6 +62,11 @@ Button& AddButton(SceneObject& object, Look look, float cornerRadius) {
     auto& button = object.Add<Button>();
     // Dark glass cannot get much darker.
     if (look == Look::Glass) button.pressedHighlight = kAccent.WithAlpha(0.55f);
+    // Dark ink would vanish in a faded button, so a bright one turns grey.
+    if (InkOn(look) == kTextOnBright) {
+        button.disabledHighlight = kDisabled;
+        button.disabledOpacity = 1;
+    }
     return button;
 }
 

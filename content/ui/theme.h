@@ -11,6 +11,7 @@ inline constexpr Color kPanel = Color::Hex(0x171E2C, 0.93f);  ///< Cards and dia
 inline constexpr Color kRaised = Color::Hex(0x313C52);        ///< Controls on a card.
 inline constexpr Color kWell = Color::Hex(0x05080F, 0.45f);   ///< Tracks and insets on a card.
 inline constexpr Color kHairline = Color::Hex(0xFFFFFF, 0.13f);
+inline constexpr Color kDisabled = Color::Hex(0x46546F, 0.74f);
 inline constexpr Color kScrim = Color::Hex(0x070A12, 0.6f);
 inline constexpr Color kShadow = Color::Hex(0x05080F, 0.3f);
 

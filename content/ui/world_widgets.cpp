@@ -5,7 +5,7 @@ using namespace Theme;
 namespace UiKit {
 namespace {
 
-constexpr float kSignMetresPerUnit = 0.025f;
+constexpr float kSignMetresPerUnit = 0.035f;
 constexpr float kSignRange = 160;
 constexpr float kCardRange = 45;
 

@@ -81,11 +81,12 @@ public:
         if (!stbrp_pack_rects(&packer_, &place, 1)) return std::nullopt;
         Blit(slot.bitmap, texture_->Edit(), place.x + 1, place.y + 1);
 
-        const Vec2 corner(place.x + 1, place.y + 1);
-        const Vec2 bottomLeft(slot.bitmap_left, slot.bitmap_top - size.y);
-        return GlyphPicture{texture_,
-                            {corner / float{kSize}, (corner + Vec2(size)) / float{kSize}},
-                            {bottomLeft, bottomLeft + Vec2(size)}};
+        // Half of that margin is shown, so that edges fade out when the picture does not line up with the pixels.
+        const Vec2 extent = Vec2(size) + 1.0f;
+        const Vec2 topLeft = Vec2(place.x, place.y) + 0.5f;
+        const Vec2 bottomLeft = Vec2(slot.bitmap_left, slot.bitmap_top - size.y) - 0.5f;
+        return GlyphPicture{
+            texture_, {topLeft / float{kSize}, (topLeft + extent) / float{kSize}}, {bottomLeft, bottomLeft + extent}};
     }
 
 private:

@@ -4,6 +4,14 @@ namespace {
 
 /// Larger glyphs would crowd the atlas, and are drawn from their distance fields.
 constexpr float kMaxBitmapGlyphSize = 256;
+/// The strokes of smaller ones would fall between the samples of a distance field, and sparkle.
+constexpr float kMinFieldGlyphSize = 12;
+
+/// The size at which to rasterise a glyph that is shown at `pixels`, or 0 to use its distance field.
+float BitmapSize(float pixels, bool onGrid) {
+    if (onGrid) return pixels <= kMaxBitmapGlyphSize ? pixels : 0;
+    return pixels < kMinFieldGlyphSize ? 2 * std::ceil(pixels * 0.7f) : 0;
+}
 
 float DepthInside(const Cut& cut, const DrawVertex& vertex) {
     return glm::dot(cut.normal, Vec2(vertex.position)) - cut.offset;
@@ -85,19 +93,19 @@ void Painter::DrawQuads(std::span<const Quad> quads, const std::shared_ptr<Textu
 }
 
 void Painter::DrawGlyph(Glyph glyph, Vec2 origin, float size, Color color, bool outline) {
-    GlyphRendering rendering{.outline = outline};
-    const bool asBitmap = onGrid_ && size / pixel_ <= kMaxBitmapGlyphSize;
-    if (asBitmap) {
-        rendering.pixelSize = size / pixel_;
+    GlyphRendering rendering{.pixelSize = BitmapSize(size / pixel_, onGrid_), .outline = outline};
+    const bool asBitmap = rendering.pixelSize > 0;
+    if (asBitmap && onGrid_) {
         const float column = toWorld_[3].x + origin.x / pixel_ + 0.01f;
         rendering.subpixel = column - std::floor(column);
         origin = Snap(origin - Vec2(rendering.subpixel * pixel_, 0));
     }
+    const float scale = asBitmap ? size / rendering.pixelSize : size;
     const GlyphPicture picture = Fonts::Rasterize(glyph, rendering);
     if (!picture.atlas) return;
 
     const auto corner = [&](Vec2 at) {
-        const Vec2 offset = glm::mix(picture.bounds.min, picture.bounds.max, at) * (asBitmap ? pixel_ : size);
+        const Vec2 offset = glm::mix(picture.bounds.min, picture.bounds.max, at) * scale;
         return DrawVertex{{origin + offset, 0}, glm::mix(picture.uv.min, picture.uv.max, Vec2(at.x, 1 - at.y)), color};
     };
     const Quad quad{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};

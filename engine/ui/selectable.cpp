@@ -2,6 +2,7 @@
 
 void Selectable::Restyle(PaintStyle& style) const {
     if (!interactable) {
+        style.highlight = disabledHighlight;
         style.opacity *= disabledOpacity;
     } else if (IsPressed()) {
         style.highlight = pressedHighlight;
@@ -15,6 +16,7 @@ void Selectable::Describe(TypeBuilder<Selectable>& type) {
         .Field("interactable", &Selectable::interactable)
         .Field("hoverHighlight", &Selectable::hoverHighlight)
         .Field("pressedHighlight", &Selectable::pressedHighlight)
+        .Field("disabledHighlight", &Selectable::disabledHighlight)
         .Field("disabledOpacity", &Selectable::disabledOpacity)
         .Property("IsPressed", &Selectable::IsPressed);
 }

@@ -10,6 +10,7 @@ public:
     /// Mixed into the control's colours, by their alpha.
     Color hoverHighlight{1, 1, 1, 0.12f};
     Color pressedHighlight{0, 0, 0, 0.25f};
+    Color disabledHighlight = kClear;
     float disabledOpacity = 0.4f;
 
     bool IsPressed() const { return interactable && presses_ > 0; }

@@ -1,0 +1,103 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_test.h"
+
+namespace {
+
+using PaintingTest = UiTest;
+
+DrawList Overlay() {
+    DrawList list;
+    Renderer::OnDrawOverlay().Raise(list);
+    return list;
+}
+
+struct Ink {
+    /// Square pixels, weighted by opacity.
+    float area = 0;
+    Bounds bounds;
+};
+
+Ink InkOf(const DrawList& list) {
+    Ink ink;
+    for (size_t i = 0; i < list.Indices().size(); i += 3) {
+        const auto corner = [&](size_t n) { return list.Vertices()[list.Indices()[i + n]]; };
+        const Vec3 normal =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        ink.area += glm::length(normal) / 2 * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
+        for (const size_t n : {0, 1, 2}) ink.bounds.Include(corner(n).position);
+    }
+    return ink;
+}
+
+TEST_F(PaintingTest, AFillCoversItsShareFromItsOwnSide) {
+    UiImage& disc = *Panel(canvas_, {}, {200, 200}).Get<UiImage>();
+    disc.cornerRadius = kFullyRound;
+    const std::tuple<FillMethod, bool, float, Vec3> kFills[] = {
+        {FillMethod::None, false, 1, {100, 100, 0}},       {FillMethod::Horizontal, false, 0.5f, {50, 100, 0}},
+        {FillMethod::Vertical, true, 0.5f, {100, 150, 0}}, {FillMethod::Radial, false, 0.25f, {150, 150, 0}},
+        {FillMethod::Radial, true, 0.25f, {50, 150, 0}},   {FillMethod::Radial, false, 0.9f, {100, 100, 0}}};
+    for (const auto& [method, reversed, amount, center] : kFills) {
+        disc.fillMethod = method;
+        disc.fillReversed = reversed;
+        disc.fillAmount = amount;
+        const Ink ink = InkOf(Overlay());
+        EXPECT_NEAR(ink.area / (kPi * 100 * 100), amount, 0.005f);
+        EXPECT_THAT(ink.bounds.Center(), IsNear(center, 1.0f));
+    }
+}
+
+TEST_F(PaintingTest, GroupsFadeTheirChildrenAndMasksClipThem) {
+    SceneObject& window = Panel(canvas_, {10, 10}, {100, 100});
+    window.Get<UiImage>()->color = kClear;
+    window.Add<CanvasGroup>().alpha = 0.5f;
+    window.Add<RectMask>();
+    Panel(window, {90, 0}, {20, 20});
+    Panel(window, {300, 0}, {20, 20});
+
+    const DrawList list = Overlay();
+    EXPECT_NEAR(InkOf(list).area, 200, 0.1f);
+    EXPECT_EQ(list.Batches().at(0).style.clip, (Rect{{10, 10}, {110, 110}}));
+}
+
+TEST_F(PaintingTest, ALongTextShrinksIntoItsRectangleEvenAfterTheAtlasHasFilled) {
+    auto& label = canvas_.AddChild("Label").Add<Text>();
+    label.text = "Quick wagons jump";
+    label.Rectangle().Resize({4000, 200});
+    const auto firstAtlas = Overlay().Batches().at(0).style.texture;
+    for (int size = 200; size < 210; ++size) {
+        label.fontSize = static_cast<float>(size);
+        Overlay();
+    }
+    label.Rectangle().Resize({120, 200});
+
+    const DrawList list = Overlay();
+    EXPECT_NE(list.Batches().back().style.texture, firstAtlas);
+    EXPECT_NEAR(InkOf(list).bounds.Size().x, 118, 4);
+}
+
+TEST_F(PaintingTest, AWorldCanvasFacesTheCamerasThatCanSeeIt) {
+    auto& camera = Spawn<Camera>();
+    camera.Owner().SetWorldPose({{-10, 0, 0}, FromEuler(0, 90, 0)});
+    auto& sign = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+    sign.faceCamera = true;
+    sign.Owner().SetLocalScale(Vec3(0.01f));
+    sign.Owner().Add<UiImage>();
+    const auto seen = [&] {
+        DrawList list;
+        Renderer::OnDrawWorld().Raise(list, camera);
+        return InkOf(list).bounds;
+    };
+
+    EXPECT_THAT(seen().Size(), IsNear(Vec3(0, 1, 1), 0.05f));
+    EXPECT_TRUE(Overlay().Indices().empty());
+    sign.maxDistance = 9;
+    EXPECT_TRUE(seen().IsEmpty());
+    sign.maxDistance = 90;
+    camera.cullingMask = LayerMask::All().Without(Layer::Default);
+    EXPECT_TRUE(seen().IsEmpty());
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 /// The sky and the light that it gives. It starts as a clear morning; a weather system rewrites it every frame.
 struct Environment {
     /// Unit vector towards the sun, or at night the moon.
-    Vec3 sunDirection{0.53f, 0.66f, -0.5325f};
+    Vec3 sunDirection{0.7071f, 0.5997f, -0.3747f};
     /// What a white surface gains by facing it.
     Color sunColor{0.56f, 0.48f, 0.33f};
     /// The disc in the sky; its alpha fades it.
@@ -19,7 +19,7 @@ struct Environment {
     Color horizon = Color::Hex(0xC6E2F5);
     Color cloudColor = kWhite;
     /// From 0, none, to 1, overcast.
-    float cloudCover = 0.35f;
+    float cloudCover = 0.3f;
     float stars = 0;
 
     /// The distance at which haze hides half of a surface's colour.

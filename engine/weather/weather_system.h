@@ -2,28 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
-
-/// What a kind of weather does to the sky.
-struct WeatherLook {
-    /// From 0, none, to 1, overcast.
-    float cloudCover = 0;
-    /// How far the sun is hidden and the colours are greyed, in [0, 1].
-    float gloom = 0;
-    /// The distance at which haze hides half of a surface's colour.
-    float hazeDistance = 900;
-    float rain = 0;
-
-    static void Describe(TypeBuilder<WeatherLook>& type);
-};
-
-struct WeatherType {
-    std::string name;
-    /// Its weight when the next weather is drawn.
-    float likelihood = 1;
-    WeatherLook look;
-
-    static void Describe(TypeBuilder<WeatherType>& type);
-};
+#include "engine/weather/climate.h"
 
 /// Runs the time of day and the weather, and writes them into the `Environment`. It starts from whatever hour, minute
 /// and weather it holds at its first frame; later changes of weather blend in. As made, it holds a clear morning.

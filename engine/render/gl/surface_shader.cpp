@@ -47,7 +47,7 @@ vec3 Ambient(vec3 normal) {
 // Rises quickly, so that the ground stays bright under a low sun.
 float SunShare(vec3 normal) {
     float facing = Saturate(dot(normal, sunDirection));
-    return facing * (1.6 - 0.6 * facing);
+    return facing * (1.35 - 0.35 * facing);
 }
 
 void main() {

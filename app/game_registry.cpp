@@ -2,12 +2,16 @@
 
 #include "economy/register.h"
 #include "engine/ui/ui.h"
+#include "engine/render/register.h"
+#include "engine/weather/register.h"
 #include "foundation/register.h"
 #include "game/register.h"
 
 Registry MakeGameRegistry() {
     Registry registry;
     RegisterUi(registry);
+    RegisterRender(registry);
+    RegisterWeather(registry);
     RegisterFoundation(registry);
     RegisterEconomy(registry);
     RegisterGame(registry);

@@ -1,0 +1,245 @@
+#include "engine/render/camera.h"
+#include "engine/render/decal_projector.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "tests/support/render_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+
+auto Shows(Color color) {
+    return testing::ResultOf([](Color seen) { return seen.ToVec3(); }, IsNear(color.ToVec3(), 0.03f));
+}
+
+/// A level square that faces up, with the top of a texture towards +z.
+MeshData Square(float side) {
+    MeshData data{.submeshes = {{0, 1, 2, 0, 2, 3}}};
+    for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
+        data.vertices.push_back({.position = Vec3(uv.x - 0.5f, 0, 0.5f - uv.y) * side, .uv = uv});
+    }
+    return data;
+}
+
+Material Unlit(Color color) { return {.color = color, .shading = Shading::Unlit}; }
+
+/// Red in its top left quarter, and green elsewhere.
+std::shared_ptr<Texture> CornerTexture() {
+    const auto paint = [](Vec2 uv) { return uv.x < 0.5f && uv.y < 0.5f ? kRed : kGreen; };
+    return std::make_shared<Texture>(Image::Painted(8, 8, paint), TextureSampling{.filter = TextureFilter::Nearest});
+}
+
+/// The camera looks down on the origin from 20 m, with +z at the top of the picture.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        StartHeadlessRenderer();
+        Screen::SetSize(128, 128);
+        Quality::SetLevel(0);
+    }
+
+    Camera& AddCamera() {
+        Camera& added = Spawn<Camera>();
+        added.Owner().SetWorldPose({{0, 20, 0}, FromEuler(90, 0, 0)});
+        added.drawSky = false;
+        return added;
+    }
+
+    static MeshRenderer& AddSquare(Vec3 position, float side, Material material) {
+        SceneObject& object = SceneObject::Create("Square");
+        object.SetPosition(position);
+        return MeshRenderer::AddTo(object, std::make_shared<Mesh>(Square(side)),
+                                   {std::make_shared<Material>(std::move(material))});
+    }
+
+    static Color PixelAt(const Image& image, Vec2 point) {
+        return image.Pixel(static_cast<int>(point.x), image.Height() - 1 - static_cast<int>(point.y));
+    }
+
+    Color ColorAt(Vec3 world) const { return PixelAt(Renderer::Capture(), camera.WorldToScreenPoint(world)); }
+    float BrightnessAt(Vec3 world) const { return Luminance(ColorAt(world)); }
+
+    static void MakeNight() {
+        Environment::Current() = {.sunColor = kBlack, .skyLight = {0.2f, 0.2f, 0.2f}, .night = 1};
+    }
+
+    Camera& camera = AddCamera();
+};
+
+TEST_F(DrawingTest, MeshesFollowTheirObjectsAndTheirGeometry) {
+    MeshRenderer& square = AddSquare({5, 0, 5}, 4, {.texture = CornerTexture(), .shading = Shading::Unlit});
+    EXPECT_THAT(ColorAt({4, 0, 6}), Shows(kRed));
+    EXPECT_THAT(ColorAt({4, 0, 4}), Shows(kGreen));
+    EXPECT_THAT(ColorAt({-4, 0, 4}), Shows(kBlack));
+
+    square.Owner().SetPosition({500, 0, 0});
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().triangles, 0);
+    square.mesh->Set(Square(1100));
+    EXPECT_THAT(ColorAt({0, 0, -5}), Shows(kGreen));
+    square.SetEnabled(false);
+    EXPECT_THAT(ColorAt({0, 0, -5}), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, BacksAreHiddenUnlessDoubleSidedAndMirroringKeepsTheFront) {
+    MeshRenderer& square = AddSquare({}, 4, Unlit(kRed));
+    square.Owner().SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(ColorAt({}), Shows(kRed));
+    square.Owner().SetEulerAngles({180, 0, 0});
+    EXPECT_THAT(ColorAt({}), Shows(kBlack));
+    square.materials[0]->doubleSided = true;
+    EXPECT_THAT(ColorAt({}), Shows(kRed));
+}
+
+TEST_F(DrawingTest, LayersAndDetailRangesChooseWhatIsDrawn) {
+    Quality::SetLevel(1);
+    AddSquare({}, 4, Unlit(kRed)).maxDistance = 25;
+    AddSquare({}, 4, Unlit(kGreen)).minDistance = 25;
+    EXPECT_THAT(ColorAt({}), Shows(kRed));
+    Quality::SetLevel(0);
+    EXPECT_THAT(ColorAt({}), Shows(kGreen));
+    camera.cullingMask = LayerMask::All().Without(Layer::Default);
+    EXPECT_THAT(ColorAt({}), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, MarkingsWinInTheSamePlaneAndBlendedSurfacesStackFarToNear) {
+    AddSquare({0, 2, 0}, 2, {.color = kGreen.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Alpha});
+    AddSquare({0, 1, 0}, 6, {.color = kBlue, .blend = Blend::Additive});
+    AddSquare({}, 12, {.color = kRed, .shading = Shading::Unlit, .depthBias = 1});
+    AddSquare({}, 40, Unlit(kWhite));
+    EXPECT_THAT(ColorAt({5, 0, 0}), Shows(kRed));
+    EXPECT_THAT(ColorAt({2.5f, 0, 0}), Shows({1, 0, 1}));
+    EXPECT_THAT(ColorAt({}), Shows(kGrey));
+}
+
+TEST_F(DrawingTest, ShadowsFallAwayFromTheSunEvenFromCastersOutOfView) {
+    Environment::Current().sunDirection = glm::normalize(Vec3(1, 1, 0));
+    AddSquare({}, 40, {.color = kGrey});
+    MeshRenderer& roof = AddSquare({25, 30, 0}, 4, {});
+    const float sunny = BrightnessAt({-5, 0, 0});
+    for (const int level : {1, 2}) {
+        Quality::SetLevel(level);
+        EXPECT_THAT(ColorAt({-5, 0, 0}), Shows(kGrey * Environment::Current().skyLight));
+        EXPECT_NEAR(BrightnessAt({5, 0, 0}), sunny, 0.01f) << "the ground must not shade itself";
+    }
+    roof.castShadows = false;
+    EXPECT_NEAR(BrightnessAt({-5, 0, 0}), sunny, 0.01f);
+}
+
+TEST_F(DrawingTest, SkyHazeAndReflectionsTakeTheEnvironmentsColours) {
+    Environment::Current() = {.sunDisc = kClear, .zenith = kBlue, .horizon = kRed, .cloudCover = -1};
+    EXPECT_THAT(Photograph({}, {0, 10, 1}).Pixel(64, 64), Shows(kBlue));
+    EXPECT_THAT(Photograph({}, kForward).Pixel(64, 70), Shows(kRed));
+
+    Material& paint = *AddSquare({}, 4, {.color = kBlack, .gloss = 1}).materials[0];
+    EXPECT_GT(ColorAt({}).b, 0.1f);
+    paint.gloss = 0;
+    Environment::Current().hazeDistance = 20;
+    EXPECT_THAT(ColorAt({}), Shows(kRed.Scaled(0.5f)));
+}
+
+TEST_F(DrawingTest, LampsAndWindowsShineAtNightOnly) {
+    AddSquare({}, 40, {.color = kGrey});
+    AddSquare({0, 0.1f, -8}, 4, {.color = kBlack, .nightEmission = kWhite, .emissionMap = CornerTexture()});
+    for (const auto& [type, x] : {std::pair(LightType::Point, -8.0f), {LightType::Spot, 0}, {LightType::Pool, 8}}) {
+        Light& light = Spawn<Light>();
+        light.Owner().SetWorldPose({{x, 3, 5}, FromEuler(90, 0, 0)});
+        light.type = type;
+        light.range = 6;
+    }
+    EXPECT_EQ(BrightnessAt({0, 0, 5}), BrightnessAt({}));
+    EXPECT_THAT(ColorAt({-1, 0, -7}), Shows(kBlack));
+
+    MakeNight();
+    const float dark = BrightnessAt({0, 0, -2});
+    for (const float x : {-8.0f, 0.0f, 8.0f}) EXPECT_GT(BrightnessAt({x, 0, 5}), dark + 0.15f) << x;
+    EXPECT_EQ(BrightnessAt({0, 0, 8}), dark) << "within the spot's range, but outside its cone";
+    EXPECT_THAT(ColorAt({-1, 0, -7}), Shows(kRed));
+}
+
+TEST_F(DrawingTest, ADecalLandsUprightInsideItsBoxOnTheChosenReceivers) {
+    MeshRenderer& ground = AddSquare({}, 40, Unlit(kBlue));
+    DecalProjector& decal = Spawn<DecalProjector>();
+    decal.Owner().SetWorldPose({{0, 0.5f, 0}, FromEuler(90, 0, 0)});
+    decal.size = {8, 8, 1};
+    decal.material = std::make_shared<Material>(Material{.texture = CornerTexture(), .shading = Shading::Unlit});
+    EXPECT_THAT(ColorAt({-2, 0, 2}), Shows(kRed));
+    EXPECT_THAT(ColorAt({2, 0, 2}), Shows(kGreen));
+    EXPECT_THAT(ColorAt({5, 0, 2}), Shows(kBlue));
+    decal.notOn = ground.Owner();
+    EXPECT_THAT(ColorAt({2, 0, 2}), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, ParticlesGlowsAndRainAreSeen) {
+    ParticleEmitter& sparks = Spawn<ParticleEmitter>();
+    sparks.startColor = kRed;
+    sparks.startSize = 3;
+    sparks.Emit(10);
+    EXPECT_GT(ColorAt({}).r, 0.5f);
+    sparks.Clear();
+
+    MakeNight();
+    Light& lamp = Spawn<Light>();
+    lamp.glowSize = 4;
+    EXPECT_GT(BrightnessAt({}), 0.5f);
+    lamp.SetEnabled(false);
+
+    const Image dry = Renderer::Capture();
+    Environment::Current().rain = 1;
+    EXPECT_FALSE(std::ranges::equal(dry.Bytes(), Renderer::Capture().Bytes()));
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoItsTextureUprightAndOnlyOnDemand) {
+    Material& marker = *AddSquare({-5, 0, 5}, 10, {.color = kRed}).materials[0];
+    MakeNight();
+    Camera& map = AddCamera();
+    map.SetEnabled(false);
+    map.orthographic = true;
+    map.orthographicSize = 10;
+    map.targetTexture = Texture::RenderTarget(16, 16);
+    map.Render();
+    Renderer::OnDrawOverlay().Add([&](DrawList& list) { list.AddRect({map.targetTexture}, {{}, {64, 64}}, kWhite); });
+    EXPECT_THAT(PixelAt(Renderer::Capture(), {16, 48}), Shows(kRed));
+
+    marker.color = kGreen;
+    EXPECT_THAT(map.targetTexture->Read().Pixel(4, 4), Shows(kRed));
+    map.Render();
+    const auto copy = map.targetTexture->Copy();
+    ASSERT_TRUE(copy->Resize(8, 8));
+    EXPECT_THAT(copy->Read().Pixel(1, 1), Shows(kGreen));
+    EXPECT_THAT(copy->Read().Pixel(1, 6), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, DrawListsAreClippedOnTheScreenAndHiddenInTheWorld) {
+    const auto glyph = std::make_shared<Texture>(Image(3, 3, kWhite.WithAlpha(0.5f), PixelFormat::Alpha));
+    Renderer::OnDrawOverlay().Add([&](DrawList& list) {
+        list.AddRect({.clip = Rect{{}, {32, 32}}, .clipRadius = 16}, {{}, {128, 128}}, kBlue);
+        list.AddRect({.texture = glyph}, {{100, 0}, {128, 20}}, kWhite);
+    });
+    Renderer::OnDrawWorld().Add([](DrawList& list, const Camera&) {
+        list.AddQuad(
+            {},
+            {{{{-4, 0, -4}, {}, kGreen}, {{-4, 0, 4}, {}, kGreen}, {{4, 0, 4}, {}, kGreen}, {{4, 0, -4}, {}, kGreen}}});
+    });
+    AddSquare({0, 1, 0}, 2, Unlit(kRed));
+
+    const Image frame = Renderer::Capture();
+    EXPECT_THAT(PixelAt(frame, {16, 16}), Shows(kBlue));
+    EXPECT_THAT(PixelAt(frame, {30, 30}), Shows(kBlack));
+    EXPECT_THAT(PixelAt(frame, {110, 10}), Shows(kGrey));
+    EXPECT_THAT(ColorAt({3, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(ColorAt({}), Shows(kRed));
+    glyph->Edit() = Image(3, 3, kWhite, PixelFormat::Alpha);
+    EXPECT_THAT(PixelAt(Renderer::Capture(), {110, 10}), Shows(kWhite));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <dlfcn.h>
+
 #include "engine/core/per_run.h"
 #include "engine/render/gl/pipeline.h"
 
@@ -22,6 +24,13 @@ bool DriverIsSoftware() {
                                [driver](const char* name) { return driver.find(name) != std::string_view::npos; });
 }
 
+/// A driver keeps a few allocations in its statics. If it were unloaded with its context, a leak checker would report
+/// them without a name that could be suppressed. The vendor's name is a text inside the driver's library.
+void KeepDriverLoaded() {
+    Dl_info driver;
+    if (dladdr(glGetString(GL_VENDOR), &driver)) dlopen(driver.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 Pipeline& StartedPipeline() {
     if (!context.pipeline) throw std::logic_error("the renderer has not been started");
     return *context.pipeline;
@@ -31,6 +40,7 @@ Pipeline& StartedPipeline() {
 
 void Renderer::Start() {
     if (IsStarted()) throw std::logic_error("the renderer has been started already");
+    KeepDriverLoaded();
     context.isSoftware = DriverIsSoftware();
     context.pipeline = std::make_unique<Pipeline>();
 }

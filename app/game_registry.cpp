@@ -6,6 +6,7 @@
 #include "engine/weather/register.h"
 #include "foundation/register.h"
 #include "game/register.h"
+#include "vehicle/register.h"
 
 Registry MakeGameRegistry() {
     Registry registry;
@@ -14,6 +15,7 @@ Registry MakeGameRegistry() {
     RegisterWeather(registry);
     RegisterFoundation(registry);
     RegisterEconomy(registry);
+    RegisterVehicle(registry);
     RegisterGame(registry);
     return registry;
 }

@@ -28,7 +28,7 @@ void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
 
     for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {
-        registry.AddResource(ground, [ground] { return std::make_shared<PhysicsMaterial>(PhysicsMaterial{ground}); });
+        registry.AddResource(ground, [ground] { return PhysicsMaterial::Named(ground); });
     }
     registry.AddAsset<Zolt_Settings>("Zolt_Settings");
     registry.AddAsset<Zolt_GroundMaterials>("Zolt_GroundMaterials");

@@ -46,7 +46,7 @@ struct WheelHit {
     Vec3 sidewaysDir;        ///< To the wheel's right.
     float force = 0;         ///< The load, in N.
     float forwardSlip = 0;   ///< -1 to 1: positive when the tread outruns the ground forwards, -1 locked at speed.
-    float sidewaysSlip = 0;  ///< -1 to 1: lateral over forward speed, positive when sliding to the wheel's right.
+    float sidewaysSlip = 0;  ///< -2 to 2: lateral over forward speed, positive when sliding to the wheel's right.
 
     static void Describe(TypeBuilder<WheelHit>& type);
 };

@@ -8,6 +8,8 @@ constexpr float kTiny = 1e-6f;
 /// Slip is a ratio to speed. Forces divide by no less than the first, reports by no less than the second, in m/s.
 constexpr float kStandstillSpeed = 0.002f;
 constexpr float kLowestReportedSpeed = 2;
+/// Beyond 1, so that a slide of more than 45 degrees can be told from one of just that.
+constexpr float kWidestReportedSlide = 2;
 /// A bottomed-out suspension pushes back this share of its overshoot each step, no faster than this many m/s.
 constexpr float kBumpStopRecovery = 0.2f;
 constexpr float kBumpStopSpeed = 0.5f;
@@ -156,7 +158,7 @@ void TyreContact::Report(WheelHit& hit) const {
     const float speed = std::max(std::abs(forwardSpeed_), kLowestReportedSpeed);
     hit.force = normal_.impulse / substep_;
     hit.forwardSlip = std::clamp((treadSpeed - forwardSpeed_) / std::max(speed, std::abs(treadSpeed)), -1.0f, 1.0f);
-    hit.sidewaysSlip = std::clamp(sidewaysSpeed_ / speed, -1.0f, 1.0f);
+    hit.sidewaysSlip = std::clamp(sidewaysSpeed_ / speed, -kWidestReportedSlide, kWidestReportedSlide);
 }
 
 }  // namespace Physics::detail

@@ -8,15 +8,18 @@
 #include "vehicle/core/car_controller.h"
 #include "vehicle/input/car_input.h"
 
-// One physics step of cars that circle, each in a square of its own, on one large box: ours against Bullet's vehicle.
+// One physics step of cars that circle, each in a square of its own, on the same floor: ours against Bullet's vehicle.
 
 namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 500;
 constexpr float kCruiseKmh = 30;
-constexpr Vec3 kGroundSize{2000, 10, 2000};
-constexpr Vec3 kGroundCenter{0, -kGroundSize.y / 2, 0};
+
+/// Triangles, like the game's roads. On a box this large, Bullet's rays are too coarse for its cars to drive.
+CollisionMesh Floor() {
+    return {{{-1000, 0, -1000}, {-1000, 0, 1000}, {1000, 0, 1000}, {1000, 0, -1000}}, {0, 1, 2, 0, 2, 3}};
+}
 
 Vec3 StartOf(int car) { return Vec3(car % 16 - 8, 0, car / 16 - 8) * 80.0f; }
 
@@ -24,9 +27,8 @@ class OurCars {
 public:
     explicit OurCars(int count) : run_(WithoutScenes()) {
         run_.Start();
-        auto& ground = SceneObject::Create("Ground").Add<BoxCollider>();
-        ground.SetCenter(kGroundCenter);
-        ground.SetSize(kGroundSize);
+        auto& ground = SceneObject::Create("Ground").Add<MeshCollider>();
+        ground.SetSharedMesh(std::make_shared<CollisionMesh>(Floor()));
         ground.SetMaterial(PhysicsMaterial::Named("Asphalt"));
         for (int i = 0; i < count; ++i) {
             SceneObject::Assemble("Car", [&](SceneObject& root) {
@@ -64,7 +66,7 @@ public:
     explicit BulletCars(int count) {
         world_.setGravity({0, -9.81f, 0});
         world_.setForceUpdateAllAabbs(false);
-        AddBody(0, groundShape_, kGroundCenter);
+        AddFloor();
         for (int i = 0; i < count; ++i) AddCar(StartOf(i));
     }
 
@@ -85,10 +87,19 @@ public:
 private:
     btRigidBody& AddBody(float mass, btCollisionShape& shape, Vec3 position) {
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape);
-        shape.calculateLocalInertia(mass, info.m_localInertia);
+        if (mass > 0) shape.calculateLocalInertia(mass, info.m_localInertia);
         info.m_startWorldTransform.setOrigin(ToBullet(position));
         world_.addRigidBody(bodies_.emplace_back(std::make_unique<btRigidBody>(info)).get());
         return *bodies_.back();
+    }
+
+    void AddFloor() {
+        const CollisionMesh floor = Floor();
+        const auto corner = [&](size_t i) { return ToBullet(floor.positions[floor.indices[i]]); };
+        for (size_t i = 0; i < floor.indices.size(); i += 3)
+            triangles_.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        floorShape_ = std::make_unique<btBvhTriangleMeshShape>(&triangles_, true);
+        AddBody(0, *floorShape_, {});
     }
 
     void AddCar(Vec3 position) {
@@ -109,7 +120,8 @@ private:
     }
 
     const RunningGearSpec spec_;
-    btBoxShape groundShape_{ToBullet(kGroundSize / 2.0f)};
+    btTriangleMesh triangles_;
+    std::unique_ptr<btBvhTriangleMeshShape> floorShape_;
     btBoxShape carShape_{ToBullet(spec_.colliders[0].size / 2.0f)};
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};

@@ -82,7 +82,7 @@ TEST_F(VehicleTest, TheAidsKeepTheWheelsFromSpinningAndLockingOnGrass) {
     const auto measure = [&](bool aided) {
         RestartEmpty();
         AddGround("Grass");
-        Zolt_CarController& car = AddCar();
+        Zolt_CarController& car = AddCar({.torque = 450});
         RunFor(0.2);
         car.Stability()->TCS = car.Stability()->ABS = aided;
         const auto meanSlip = [&](Key pedal, int frames) {

@@ -6,8 +6,8 @@ constexpr float kDeckCrown = 0.05f;
 constexpr float kRoofCrown = 0.035f;
 constexpr float kShoulderWidth = 0.085f;
 constexpr float kWindscreenBow = 0.2f;
-constexpr float kRoofFrame = 0.045f;   // Between the side windows and the roof's edge.
-constexpr float kPillarFrame = 0.06f;  // The same, measured upright, along the windscreen pillar.
+constexpr float kRoofFrame = 0.028f;    // Between the side windows and the roof's edge.
+constexpr float kPillarFrame = 0.036f;  // The same, measured upright, along the windscreen pillar.
 
 constexpr float Square(float value) { return value * value; }
 constexpr float Cube(float value) { return value * value * value; }
@@ -160,13 +160,13 @@ float BodySurface::SideHeight(float z) const {
     return SmoothMin(std::min(front, rear), RoofLine(z), 0.1f);
 }
 
-float BodySurface::GlassFrontZ() const { return std::min(shape_.cowlZ - 0.14f, shape_.doorEdgesZ.front()); }
+float BodySurface::GlassFrontZ() const { return std::min(shape_.cowlZ - 0.12f, shape_.doorEdgesZ.front()); }
 
 float BodySurface::GlassHeight(float z) const {
     if (z > GlassFrontZ() || z < shape_.glassFootZ) return 0;
     const float frame = Lerp(kRoofFrame, kPillarFrame, InverseLerp(shape_.roofFrontZ - 0.2f, shape_.roofFrontZ, z));
     const float rear = RoofLine(shape_.glassTopZ) * Pillar(z, shape_.glassFootZ, shape_.glassTopZ);
-    return std::max(0.0f, SmoothMin(SideHeight(z) - frame, rear, 0.08f));
+    return std::max(0.0f, SmoothMin(SideHeight(z) - frame, rear, 0.06f));
 }
 
 Vec3 BodySurface::SidePosition(float z, float height) const {

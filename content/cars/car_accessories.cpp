@@ -9,7 +9,6 @@ using namespace CarLooks;
 
 namespace {
 
-constexpr Look kRedLens{Finish::Gloss, Color::Hex(0xB3141A)};
 constexpr Look kBlueLens{Finish::Gloss, Color::Hex(0x1646C4)};
 constexpr Color kRedGlow{1.8f, 0.1f, 0.06f};
 constexpr Color kBlueGlow{0.1f, 0.4f, 2};
@@ -71,7 +70,7 @@ void DrawSirenBase(MeshBuilder& mesh, SirenStyle style) {
     if (style == SirenStyle::LightBar) {
         Use(mesh, kAlloy).Box({0, 0.08f, 0}, {0.18f, 0.07f, 0.18f});
     } else {
-        Use(mesh, kChrome).Smooth().Cone({0, 0.1f, -0.08f}, {0, 0.1f, 0.1f}, 0.025f, 0.06f, 10);
+        Use(mesh, kChrome).Smooth().Cone({0, 0.07f, -0.08f}, {0, 0.095f, 0.1f}, 0.025f, 0.06f, 10);
     }
 }
 

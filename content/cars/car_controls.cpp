@@ -69,8 +69,8 @@ void DrawInstruments(const CabinLayout& cabin, CarParts& parts) {
             for (const Vec2 point : hood) points.emplace_back(point * scale - Vec2(0, drop), z);
             return points;
         };
-        Use(mesh, kPlastic)
-            .Smooth()
+        Use(mesh, kDash)
+            .Flat()
             .Sheet({ring(0.95f, 0, 0), ring(0.97f, 0, -0.045f), ring(1.05f, 0, -0.04f), ring(0.9f, 0.02f, 0.24f)});
         Use(mesh, kShadow).Polygon(ring(1, 0, 0.001f));
     }
@@ -88,7 +88,7 @@ void DrawSteeringWheel(const PanelCutter& cutter, MeshBuilder& mesh) {
     Use(mesh, kPlastic).Box({0, -0.012f, 0.012f}, {2 * kRadius - 0.01f, 0.04f, 0.016f});
     if (!fine) return;
     Use(mesh, kAlloy).Box({0, -kRadius / 2 - 0.01f, 0.012f}, {0.04f, kRadius - 0.02f, 0.014f});
-    Use(mesh, kPlastic).Smooth(60).BevelledBox({0, -0.014f, 0.008f}, {0.125f, 0.1f, 0.06f}, 0.022f);
+    Use(mesh, kRubber).Smooth(60).BevelledBox({0, -0.014f, 0.008f}, {0.125f, 0.1f, 0.06f}, 0.022f);
     Use(mesh, kChrome).Disc({0, -0.01f, -0.024f}, -kForward, 0.016f, 8);
 }
 
@@ -142,17 +142,17 @@ void DrawWipers(const PanelCutter& cutter, CarParts& parts) {
         SurfacePoint point = cutter.surface.Roof(Lerp(screen.to, screen.from, up), std::abs(across));
         point.position.x *= Sign(across);
         point.normal.x *= Sign(across);
-        return point.Lifted(0.022f).position;
+        return point.Lifted(0.014f).position;
     };
     const std::array feet{-0.7f, -0.02f};
     for (size_t i = 0; i < feet.size(); ++i) {
         const Vec3 foot = onGlass(feet[i], 0.01f);
-        const Vec3 along = onGlass(feet[i] + 0.68f, 0.05f) - foot;
+        const Vec3 along = onGlass(feet[i] + 0.66f, 0.02f) - foot;
         const Vec3 normal = Normalized(glm::cross(onGlass(feet[i] + 0.06f, 0.6f) - foot, -along));
         const float length = glm::length(along);
         AddControl(parts, CarPartNames::kWipers[i], {{foot, LookRotation(along, normal)}, kAboutY, 80},
                    [&](MeshBuilder& mesh) {
-                       Use(mesh, kShadow).Beam({0, -0.015f, 0}, {0, 0.022f, 0.6f * length}, {0.012f, 0.008f});
+                       Use(mesh, kShadow).Beam({0, -0.012f, 0}, {0, 0.016f, 0.6f * length}, {0.012f, 0.008f});
                        mesh.Box({0, 0.008f, 0.62f * length}, {0.008f, 0.016f, 0.76f * length});
                    });
     }

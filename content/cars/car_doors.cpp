@@ -25,14 +25,15 @@ void AddPair(CarParts& parts, std::string (*name)(int), int row, const DoorPart&
 void DrawDoorTrim(const PanelCutter& cutter, MeshBuilder& mesh, Span span, const PanelCutter::Edge& bottom) {
     const BodySurface& surface = cutter.surface;
     cutter.Lining(
-        mesh, span, [&](float z) { return surface.WallPosition(z, bottom(z)).y; }, kPlastic, kTrim);
+        mesh, span, [&](float z) { return surface.WallPosition(z, bottom(z)).y; }, kDash, kTrim);
     if (cutter.grain < Grain::Player) return;
-    for (const float z : {span.from + 0.003f, span.to - 0.003f}) cutter.Jamb(mesh, z, bottom(z), kPlastic);
+    for (const float z : {span.from + 0.003f, span.to - 0.003f}) cutter.Jamb(mesh, z, bottom(z));
 
-    const Vec3 top = cutter.LiningTop((span.from + span.to) / 2);
-    const float length = span.to - span.from;
+    const Span free{span.from, std::min(span.to, cutter.cabin.dashZ + 0.1f)};
+    const Vec3 top = cutter.LiningTop((free.from + free.to) / 2);
+    const float length = free.to - free.from;
     Use(mesh, {Finish::Matte, cutter.shape.upholstery}).Box(top - kUp * 0.15f, {0.02f, 0.15f, 0.72f * length});
-    Use(mesh, kPlastic).Box(top + Vec3(-0.02f, -0.25f, 0), {0.07f, 0.045f, 0.55f * length});
+    Use(mesh, kDash).Box(top + Vec3(-0.02f, -0.25f, 0), {0.07f, 0.045f, 0.55f * length});
     Use(mesh, kAlloy).Box(top + Vec3(-0.012f, -0.12f, 0.22f * length), {0.02f, 0.025f, 0.1f});
 }
 
@@ -40,10 +41,9 @@ DoorPart Panel(const PanelCutter& cutter, Span span) {
     DoorPart door{{{cutter.surface.WallPosition(span.to, 0.55f)}, 1, -kDoorSwing}};
     const PanelCutter::Edge bottom = cutter.AboveArches(PanelCutter::kSillLevel, PanelCutter::kArchMargin);
     cutter.Wall(door.mesh, span, bottom, 1, kPaint);
-    cutter.Wall(
-        door.mesh, span, bottom, [&](float z) { return bottom(z) + 0.012f; }, kShadow, 0.003f);
-    cutter.Seam(door.mesh, span.from, bottom, 1);
-    if (span.to == cutter.shape.doorEdgesZ.front()) cutter.Seam(door.mesh, span.to, bottom, 1);
+    cutter.LevelSeam(door.mesh, span, bottom);
+    cutter.Seam(door.mesh, span.from + 0.004f, bottom, 1);
+    if (span.to == cutter.shape.doorEdgesZ.front()) cutter.Seam(door.mesh, span.to - 0.004f, bottom, 1);
     const Span glass{std::max(span.from, cutter.shape.glassFootZ), std::min(span.to, cutter.surface.GlassFrontZ())};
     cutter.Side(door.mesh, glass, 0, 0.018f, kPlastic, 0.005f);
     DrawDoorTrim(cutter, door.mesh, span, bottom);

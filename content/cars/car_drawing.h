@@ -12,6 +12,8 @@ void DrawTail(const PanelCutter& cutter, CarParts& parts);
 void DrawDoors(const PanelCutter& cutter, CarParts& parts);
 /// Lamps, grilles, plates and exhaust pipes.
 void DrawFace(const PanelCutter& cutter, CarParts& parts);
+/// The small things that tell one body from another: vents, pressings, the roof's lip, badge and aerial.
+void DrawGarnish(const PanelCutter& cutter, CarParts& parts);
 /// The floor, dashboard and seats.
 void DrawCabin(const PanelCutter& cutter, CarParts& parts);
 /// The dials, all that the driver moves, and the wipers.

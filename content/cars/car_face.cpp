@@ -118,13 +118,13 @@ Look LookOf(Inlay inlay) {
         case Inlay::Surround: return kChrome;
         case Inlay::Housing: return kBlackGloss;
         case Inlay::Grille: return kShadow;
-        case Inlay::Head: return {Finish::Gloss, Color::Hex(0xE3EDF5)};
+        case Inlay::Head: return {Finish::Gloss, Color::Hex(0xC5D3DF)};
         case Inlay::Reverse: return {Finish::Gloss, Color::Hex(0xCFD3D6)};
         case Inlay::Indicator: return {Finish::Gloss, Color::Hex(0xD9831A)};
         case Inlay::Reflector:
         case Inlay::Tail: break;
     }
-    return {Finish::Gloss, Color::Hex(0x9E1218)};
+    return kRedLens;
 }
 
 bool IsLamp(Inlay inlay) { return inlay >= Inlay::Head; }
@@ -190,12 +190,32 @@ void AddLamp(CarParts& parts, Inlay inlay, const MeshBuilder& lens, Vec3 beam) {
     }
 }
 
+/// What shows through a lens: a headlamp's two projectors, or a tail lamp's light guide.
+void DrawOptics(const PanelCutter& cutter, MeshBuilder& mesh, Inlay inlay, const PatchOutline& outline) {
+    const float lift = LiftOf(inlay) + 0.004f;
+    if (inlay == Inlay::Tail) {
+        const Look guide{Finish::Gloss, Color::Hex(0xE23A34)};
+        cutter.WallAt(mesh, outline.stations, outline.At(0.55f), outline.At(0.8f), guide, lift);
+    }
+    if (inlay != Inlay::Head || !cutter.HasCabin()) return;
+    for (const float along : {0.42f, 0.78f}) {
+        const float station = Lerp(outline.stations.front(), outline.stations.back(), along);
+        const auto at = [&](float up) { return cutter.surface.Wall(station, outline.At(up)(station)).Lifted(lift); };
+        const SurfacePoint center = at(0.5f);
+        const float radius = 0.42f * glm::distance(at(0).position, at(1).position);
+        const Vec3 normal = Normalized(ProjectOnPlane(center.normal, Normalized(at(1).position - at(0).position)));
+        Use(mesh, {Finish::Gloss, Color::Hex(0x4A5663)}).Disc(center.position, normal, radius, 10);
+        Use(mesh, {Finish::Gloss, kWhite}).Disc(center.position + normal * 0.002f, normal, 0.68f * radius, 10);
+    }
+}
+
 void DrawPatch(const PanelCutter& cutter, CarParts& parts, CarEnd end, const Patch& patch) {
     const PatchOutline outline(cutter, end, patch);
     const float lift = LiftOf(patch.inlay);
     MeshBuilder half;
     cutter.WallAt(half, outline.stations, outline.At(0), outline.At(1), LookOf(patch.inlay), lift);
     if (IsLamp(patch.inlay)) {
+        DrawOptics(cutter, half, patch.inlay, outline);
         const float middle = cutter.surface.EndStation(end, (patch.across.from + patch.across.to) / 2);
         return AddLamp(parts, patch.inlay, half,
                        cutter.surface.Wall(middle, outline.At(0.5f)(middle)).Lifted(0.05f).position);

@@ -9,12 +9,13 @@ namespace {
 
 Material Recipe(Finish finish) {
     switch (finish) {
-        case Finish::Paint: return {.name = "Car paint", .gloss = 0.8f};
-        case Finish::Matte: return {.name = "Car matte", .doubleSided = true};
+        case Finish::Paint: return {.name = "Car paint", .gloss = 0.95f};
+        case Finish::Matte: return {.name = "Car matte"};
+        case Finish::Sheet: return {.name = "Car sheet", .doubleSided = true};
         case Finish::Gloss: return {.name = "Car gloss", .gloss = 0.7f};
         case Finish::Metal: return {.name = "Car metal", .gloss = 0.8f, .metallic = 0.7f};
         case Finish::Glass:
-            return {.name = "Car glass", .color = Color::Hex(0x14222C, 0.62f), .blend = Blend::Alpha, .gloss = 1};
+            return {.name = "Car glass", .color = Color::Hex(0x101C24, 0.56f), .blend = Blend::Alpha, .gloss = 1};
         case Finish::Backlit: return {.name = "Car dials", .shading = Shading::Unlit};
     }
     throw std::invalid_argument("Unknown car finish");
@@ -35,6 +36,7 @@ std::vector<std::shared_ptr<Material>> CarMaterials(const CarModel& model) {
     });
     return {paint,
             CarMaterial(Finish::Matte),
+            CarMaterial(Finish::Sheet),
             CarMaterial(Finish::Gloss),
             CarMaterial(Finish::Metal),
             CarMaterial(Finish::Glass),

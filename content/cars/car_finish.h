@@ -8,7 +8,8 @@ struct CarModel;
 /// The material slots of every car mesh.
 enum class Finish {
     Paint,
-    Matte,  ///< Seen from both sides, so that one sheet makes a floor or a wheel well.
+    Matte,
+    Sheet,  ///< Matte, and seen from both sides, so that one layer makes a floor or a wheel well.
     Gloss,
     Metal,
     Glass,
@@ -23,15 +24,19 @@ struct Look {
 namespace CarLooks {
 
 inline constexpr Look kPaint{Finish::Paint, kWhite};
-inline constexpr Look kShadow{Finish::Matte, Color::Hex(0x0E0F11)};
-inline constexpr Look kPlastic{Finish::Matte, Color::Hex(0x2A2C30)};
-inline constexpr Look kRubber{Finish::Matte, Color::Hex(0x222326)};
-inline constexpr Look kCarpet{Finish::Matte, Color::Hex(0x303237)};
-inline constexpr Look kTrim{Finish::Matte, Color::Hex(0x43464D)};
-inline constexpr Look kHeadlining{Finish::Matte, Color::Hex(0xB9B6AE)};
+/// A shut line: the paint in deep shade.
+inline constexpr Look kSeam{Finish::Paint, kWhite.Scaled(0.22f)};
+inline constexpr Look kShadow{Finish::Sheet, Color::Hex(0x121316)};
+inline constexpr Look kPlastic{Finish::Sheet, Color::Hex(0x2A2C30)};
+inline constexpr Look kRubber{Finish::Matte, Color::Hex(0x26272A)};
+inline constexpr Look kCarpet{Finish::Sheet, Color::Hex(0x3A3C42)};
+inline constexpr Look kDash{Finish::Sheet, Color::Hex(0x484B53)};
+inline constexpr Look kTrim{Finish::Sheet, Color::Hex(0x62666F)};
+inline constexpr Look kHeadlining{Finish::Matte, Color::Hex(0xE6E6E8)};
 inline constexpr Look kBlackGloss{Finish::Gloss, Color::Hex(0x121417)};
 inline constexpr Look kChrome{Finish::Metal, Color::Hex(0xE4E8EC)};
 inline constexpr Look kAlloy{Finish::Gloss, Color::Hex(0xC9CDD3)};
+inline constexpr Look kRedLens{Finish::Gloss, Color::Hex(0x960F16)};
 inline constexpr Look kGlass{Finish::Glass, kWhite};
 /// Stands in for glass where there is no cabin to see.
 inline constexpr Look kDarkGlass{Finish::Gloss, Color::Hex(0x1B2630)};

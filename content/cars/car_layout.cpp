@@ -23,7 +23,7 @@ Vec3 SpoilerFoot(const BodySurface& surface, float across) {
 
 CabinLayout::CabinLayout(const BodySurface& surface) {
     const CarShape& shape = surface.Shape();
-    eye = {-0.2f * shape.width, std::min(shape.height - 0.23f, shape.beltHeight + 0.33f), shape.driverZ};
+    eye = {-0.2f * shape.width, std::min(shape.height - 0.21f, shape.beltHeight + 0.33f), shape.driverZ};
     hip = eye + Vec3(0, -0.64f, 0.08f);
     floorY = std::max(shape.sillHeight + 0.08f, hip.y - 0.36f);
     dashZ = eye.z + 0.7f;

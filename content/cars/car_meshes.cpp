@@ -12,14 +12,28 @@ PerRun<std::map<std::pair<std::string, Grain>, CarPartMeshes>> finishedCars;
 
 CarParts DrawParts(const PanelCutter& cutter) {
     CarParts parts;
-    for (const auto draw : {DrawShell, DrawTail, DrawDoors, DrawFace, DrawCabin, DrawControls}) draw(cutter, parts);
+    for (const auto draw : {DrawShell, DrawTail, DrawDoors, DrawFace, DrawGarnish, DrawCabin, DrawControls})
+        draw(cutter, parts);
     return parts;
 }
 
-CarPartMesh Finished(const CarPart& part) {
+/// Darkens the paint towards the sills, as the road shades and reflects in it.
+MeshData ShadedByRoad(MeshData data, const CarShape& shape) {
+    std::vector<bool> painted(data.vertices.size());
+    for (const uint32_t index : data.submeshes.at(kCarPaintIndex)) painted[index] = true;
+    for (size_t i = 0; i < painted.size(); ++i) {
+        Vertex& vertex = data.vertices[i];
+        const float height = InverseLerp(shape.sillHeight, shape.beltHeight, vertex.position.y);
+        const float openness = 0.9f * height + 0.7f * vertex.normal.y + 0.1f;
+        if (painted[i]) vertex.color = vertex.color.Scaled(Lerp(0.66f, 1, openness));
+    }
+    return data;
+}
+
+CarPartMesh Finished(const CarPart& part, const CarShape& shape) {
     MeshBuilder local;
     const auto fromCarSpace = local.At(part.joint.pivot.Inverse());
-    local.Append(part.mesh.Data());
+    local.Append(ShadedByRoad(part.mesh.Data(), shape));
     MeshData data = local.Data();
     if (part.isLamp) std::erase_if(data.submeshes, [](const auto& indices) { return indices.empty(); });
     return {part.name, part.joint, std::make_shared<Mesh>(std::move(data)), part.isLamp, part.beams};
@@ -41,13 +55,13 @@ CarPartMeshes MakeCar(const CarModel& model, Grain grain) {
     CarPart merged{CarPartNames::kShell};
     for (const CarPart& part : parts.All()) {
         if (grain == Grain::Player || (grain == Grain::Traffic && part.isLamp)) {
-            meshes.push_back(Finished(part));
+            meshes.push_back(Finished(part, model.shape));
         } else {
             merged.mesh.Append(part.mesh.Data());
         }
     }
     if (grain == Grain::Display || grain == Grain::Far) AddWheels(cutter, merged.mesh);
-    if (grain != Grain::Player) meshes.insert(meshes.begin(), Finished(merged));
+    if (grain != Grain::Player) meshes.insert(meshes.begin(), Finished(merged, model.shape));
     return meshes;
 }
 

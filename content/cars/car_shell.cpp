@@ -20,7 +20,11 @@ void DrawFlank(const PanelCutter& cutter, MeshBuilder& mesh) {
     const PanelCutter::Edge sillTop = cutter.AboveArches(kSill);
     const Span doors{cutter.shape.doorEdgesZ.back(), cutter.shape.doorEdgesZ.front()};
     cutter.Wall(mesh, {rear, front}, cutter.AboveArches(0), kSill, cutter.shape.cladding ? kPlastic : kPaint);
-    if (!cutter.HasCabin()) return cutter.Wall(mesh, {rear, front}, sillTop, 1, kPaint);
+    if (!cutter.HasCabin()) {
+        cutter.Wall(mesh, {rear, front}, sillTop, 1, kPaint);
+        for (const float edge : cutter.shape.doorEdgesZ) cutter.Seam(mesh, edge, sillTop, 1);
+        return;
+    }
     cutter.Wall(mesh, {rear, doors.from}, sillTop, 1, kPaint);
     cutter.Wall(mesh, doors, sillTop, cutter.AboveArches(kSill, PanelCutter::kArchMargin), kPaint);
     cutter.Wall(mesh, {doors.to, front}, sillTop, 1, kPaint);
@@ -30,9 +34,9 @@ void DrawFlank(const PanelCutter& cutter, MeshBuilder& mesh) {
 void DrawArch(const PanelCutter& cutter, MeshBuilder& mesh, CarEnd end) {
     const BodySurface& surface = cutter.surface;
     const Vec3 center = surface.WheelCenter(end);
-    const float inner = surface.ArchRadius() - 0.018f;
+    const float inner = surface.ArchRadius() - (cutter.grain == Grain::Far ? 0 : 0.014f);
     // Angles beyond the half circle go straight down to the sill.
-    std::vector<float> angles = Steps(0, kPi, cutter.grain == Grain::Player ? 12 : cutter.HasCabin() ? 8 : 5);
+    std::vector<float> angles = Steps(0, kPi, cutter.ArchSteps());
     angles.insert(angles.begin(), -1);
     angles.push_back(kPi + 1);
     const auto onWall = [&](float angle, float radius) {
@@ -44,12 +48,17 @@ void DrawArch(const PanelCutter& cutter, MeshBuilder& mesh, CarEnd end) {
     const auto lipEdge = [&](float angle) {
         const Vec3 point = onWall(angle, inner);
         const float flare = center.x + cutter.shape.wheelWidth / 2 + 0.012f;
-        return Vec3(Lerp(point.x + 0.012f, flare, 0.7f), point.y, point.z);
+        const float flared =
+            cutter.grain == Grain::Far ? 0 : InverseLerp(cutter.shape.sillHeight, center.y + inner / 2, point.y);
+        return Vec3(Lerp(point.x + 0.004f, flare, 0.8f * flared), point.y, point.z);
     };
 
     if (cutter.grain > Grain::Far) {
         const float width = cutter.shape.cladding ? 0.075f : 0.06f;
-        AddPatch(mesh, angles, {0, 1}, cutter.shape.cladding ? kPlastic : kPaint, [&](float angle, float outer) {
+        // A painted lip stops short of the rear bumper's black valance.
+        const std::vector<float> lipAngles(angles.begin(),
+                                           angles.end() - (end == CarEnd::Rear && !cutter.shape.cladding ? 2 : 0));
+        AddPatch(mesh, lipAngles, {0, 1}, cutter.shape.cladding ? kPlastic : kPaint, [&](float angle, float outer) {
             const Vec3 point = outer > 0 ? onWall(angle, inner + width) + kRight * 0.003f : lipEdge(angle);
             return SurfacePoint{point,
                                 Normalized(kRight + Normalized((point - center) * Vec3(0, 1, 1)) * 0.45f * outer)};
@@ -88,7 +97,7 @@ void DrawBonnet(const PanelCutter& cutter, MeshBuilder& mesh) {
     cutter.Deck(mesh, CarEnd::Front, {0, cutter.shape.width}, kPaint);
     if (!cutter.HasCabin()) return;
     const Span stations{cutter.shape.cowlZ, surface.EndStation(CarEnd::Front, 0)};
-    cutter.Wall(mesh, stations, 0.992f, 1, kShadow, 0.002f);
+    cutter.LevelSeam(mesh, stations, 0.985f);
     // The scuttle: a black strip that beds the windscreen.
     AddPatch(mesh, cutter.Across({0, PanelCutter::kWindscreenAcross}), {0, 1}, kPlastic,
              [&](float across, float ahead) {
@@ -101,13 +110,17 @@ void DrawRoof(const PanelCutter& cutter, MeshBuilder& mesh) {
     const CarShape& shape = cutter.shape;
     const Span windscreen = cutter.Windscreen();
     const Span rearScreen = cutter.RearScreen();
+    // Without a window below it, the side sinks into the shoulder, which leaves no crack between them.
+    const auto bottom = [&](float z) {
+        const float glassTop = cutter.surface.GlassHeight(z);
+        return glassTop > 0 ? glassTop : -0.012f;
+    };
     MeshBuilder panels;
     cutter.Roof(panels, windscreen, {PanelCutter::kWindscreenAcross, 1}, kPaint);
     cutter.Roof(panels, {rearScreen.to, windscreen.from}, {0, 1}, kPaint);
     cutter.Roof(panels, {shape.cabinRearZ, rearScreen.to}, {PanelCutter::kWindscreenAcross, 1}, kPaint);
     cutter.Side(
-        panels, {shape.cabinRearZ, shape.cowlZ}, [&](float z) { return cutter.surface.GlassHeight(z); },
-        [&](float z) { return cutter.surface.SideHeight(z); }, kPaint);
+        panels, {shape.cabinRearZ, shape.cowlZ}, bottom, [&](float z) { return cutter.surface.SideHeight(z); }, kPaint);
     cutter.AddLined(mesh, panels, kHeadlining);
     cutter.Roof(mesh, windscreen, {0, PanelCutter::kWindscreenAcross}, cutter.WindowLook());
 }
@@ -142,8 +155,8 @@ void DrawRoofRail(const PanelCutter& cutter, MeshBuilder& mesh) {
     for (const float z : Steps(cutter.shape.roofRearZ + 0.2f, cutter.shape.roofFrontZ - 0.3f, 3)) {
         path.push_back(cutter.surface.Roof(z, 0.86f).position + kUp * 0.045f);
     }
-    path.insert(path.begin(), path.front() + Vec3(0, -0.07f, -0.1f));
-    path.push_back(path.back() + Vec3(0, -0.07f, 0.14f));
+    path.insert(path.begin(), path.front() + Vec3(0, -0.055f, -0.1f));
+    path.push_back(path.back() + Vec3(0, -0.05f, 0.14f));
     Use(mesh, kAlloy).Smooth(100).Tube(path, 0.018f, 4);
 }
 
@@ -152,7 +165,7 @@ void DrawBumper(const PanelCutter& cutter, CarParts& parts, CarEnd end) {
     const Span stations{surface.CornerStation(end), surface.EndStation(end, 0)};
     const CarFace face = cutter.shape.face;
     const float cladTo = end == CarEnd::Rear || cutter.shape.cladding ? 0.26f : 0.06f;
-    const float valance = face == CarFace::Working ? kBumper : cladTo;
+    const float valance = face == CarFace::Working ? (end == CarEnd::Front ? kBumper : 0.32f) : cladTo;
     const char* name = end == CarEnd::Front ? CarPartNames::kFrontBumper : CarPartNames::kRearBumper;
     const Vec3 pivot = surface.WallPosition(stations.to, kBumper / 2) * Vec3(0, 1, 1);
     OnBothSides(parts.Add(name, {{pivot}}), [&](MeshBuilder& mesh) {

@@ -22,7 +22,7 @@ void DrawRearScreen(const PanelCutter& cutter, MeshBuilder& mesh) {
     cutter.Roof(frame, {cutter.shape.cabinRearZ, screen.from}, {0, PanelCutter::kWindscreenAcross}, kPaint);
     cutter.Roof(frame, screen, {PanelCutter::kRearScreenAcross, PanelCutter::kWindscreenAcross},
                 cutter.shape.face == CarFace::Working ? kPaint : kBlackGloss);
-    cutter.AddLined(mesh, frame, kTrim);
+    cutter.AddLined(mesh, frame, kDash);
     cutter.Roof(mesh, screen, {0, PanelCutter::kRearScreenAcross}, cutter.WindowLook());
 }
 
@@ -37,15 +37,21 @@ void DrawLid(const PanelCutter& cutter, MeshBuilder& mesh) {
     MeshBuilder panels;
     cutter.Wall(panels, stations, kBumper, 1, kPaint);
     cutter.Seam(mesh, stations.to, kBumper, 1);
+    cutter.LevelSeam(mesh, stations, kBumper);
     if (tail == CarTail::Bed) {
         mesh.Append(panels.Data());
-        cutter.Lining(mesh, stations, cutter.cabin.loadFloorY, kPlastic, kTrim);
-        cutter.Jamb(mesh, stations.to, kBumper, kPlastic);
+        cutter.Lining(mesh, stations, cutter.cabin.loadFloorY, kPlastic, kDash);
+        cutter.Jamb(mesh, stations.to, kBumper);
         return;
     }
     cutter.Deck(panels, CarEnd::Rear, {0, LidEdgeX(cutter)}, kPaint);
-    cutter.AddLined(mesh, panels, kTrim);
+    cutter.AddLined(mesh, panels, kDash);
     if (tail == CarTail::Liftgate) DrawRearScreen(cutter, mesh);
+    if (!cutter.HasCabin()) return;
+    const float edgeX = LidEdgeX(cutter);
+    cutter.Deck(mesh, CarEnd::Rear, {edgeX - 0.008f, edgeX}, kSeam, 0.003f);
+    const float cornerX = cutter.surface.WallPosition(cutter.surface.CornerStation(CarEnd::Rear), 1).x;
+    cutter.LevelSeam(mesh, {stations.to, cutter.surface.EndStation(CarEnd::Rear, edgeX / cornerX)}, 0.988f);
 }
 
 void DrawLoadFloor(const PanelCutter& cutter, MeshBuilder& mesh) {
@@ -62,7 +68,7 @@ void DrawLoadFloor(const PanelCutter& cutter, MeshBuilder& mesh) {
 /// The pickup's open load space, and the back of its cab.
 void DrawBed(const PanelCutter& cutter, MeshBuilder& mesh) {
     const CabinLayout& cabin = cutter.cabin;
-    cutter.Lining(mesh, {cutter.BootLidStation(), cabin.rearWallZ}, cabin.loadFloorY, kPlastic, kTrim);
+    cutter.Lining(mesh, {cutter.BootLidStation(), cabin.rearWallZ}, cabin.loadFloorY, kPlastic, kDash);
     cutter.Seam(mesh, cabin.rearWallZ - 0.03f, PanelCutter::kSillLevel, 1);
     AddPatch(mesh, cutter.Across({0, 1}), {0, 1}, kPaint, [&](float across, float lower) {
         const Vec3 top = cutter.surface.Roof(cutter.shape.cabinRearZ, across).position;
@@ -71,7 +77,7 @@ void DrawBed(const PanelCutter& cutter, MeshBuilder& mesh) {
     if (!cutter.HasCabin()) return;
     for (const float x : {0.1f, 0.3f, 0.5f, 0.7f}) {
         const Rect rib{{x - 0.03f, cutter.shape.RearZ() + 0.22f}, {x + 0.03f, cabin.rearWallZ - 0.1f}};
-        Use(mesh, kTrim).Floor(rib, cabin.loadFloorY + 0.008f);
+        Use(mesh, kDash).Floor(rib, cabin.loadFloorY + 0.008f);
     }
 }
 
@@ -102,7 +108,7 @@ void DrawTail(const PanelCutter& cutter, CarParts& parts) {
         }
         if (cutter.HasCabin() || tail == CarTail::Bed) DrawLoadFloor(cutter, mesh);
         if (!cutter.HasCabin()) return;
-        cutter.Jamb(mesh, cutter.BootLidStation(), kBumper, kPlastic);
+        cutter.Jamb(mesh, cutter.BootLidStation(), kBumper);
         if (tail == CarTail::Boot) DrawParcelShelf(cutter, mesh);
     });
 }

@@ -51,7 +51,7 @@ void DrawSpoke(MeshBuilder& mesh, const Rim& rim, float degrees, float sweep, bo
 void DrawTyre(MeshBuilder& mesh, float rim, float width, Grain grain, int sides) {
     Use(mesh, kRubber).Smooth(70);
     if (grain < Grain::Display) {
-        mesh.Lathe({}, {{1, -width}, {1, -0.04f}, {rim, 0}}, sides);
+        mesh.Lathe({}, {{1, -width}, {1, -0.05f}, {rim, -0.012f}}, sides);
     } else {
         mesh.Lathe({}, {{0.9f, -width}, {1, 0.08f - width}, {1, -0.09f}, {0.92f, 0}, {rim, -0.015f}}, sides);
     }
@@ -60,7 +60,7 @@ void DrawTyre(MeshBuilder& mesh, float rim, float width, Grain grain, int sides)
 }  // namespace
 
 void DrawWheel(MeshBuilder& mesh, const CarShape& shape, RimStyle style, Grain grain) {
-    constexpr std::array kSides{7, 12, 16, 20};
+    constexpr std::array kSides{7, 14, 16, 24};
     const int sides = kSides.at(static_cast<size_t>(grain));
     const Rim rim = RimOf(style);
     const Look alloy{Finish::Gloss, rim.color};
@@ -78,7 +78,7 @@ void DrawWheel(MeshBuilder& mesh, const CarShape& shape, RimStyle style, Grain g
     Use(mesh, alloy).Cone({0, -0.08f, 0}, {0, -0.03f, 0}, rim.hub * 1.1f, rim.hub * 0.85f, sides / 2, Caps::End);
     if (grain == Grain::Player) {
         // The barrel, deep enough to hold the brakes.
-        Use(mesh, kTrim).Lathe({}, {{lip, -0.005f}, {lip, 0.1f - width}}, sides);
+        Use(mesh, kPlastic).Lathe({}, {{lip, -0.005f}, {lip, 0.1f - width}}, sides);
         Use(mesh, kShadow).Disc({0, 0.1f - width, 0}, kUp, 0.95f, sides / 2);
         Use(mesh, kBlackGloss).Disc({0, -0.022f, 0}, kUp, 0.08f, 6);
     } else {

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr float kSame = 0.0005f;
+constexpr float kSeamWidth = 0.008f;
 constexpr float kLiningDepth = 0.075f;
 
 struct Grid {
@@ -15,12 +16,21 @@ struct Grid {
 
 Grid GridOf(Grain grain) {
     switch (grain) {
-        case Grain::Far: return {2, 3, 0.06f, {0.5f, 0.78f}, {}};
-        case Grain::Traffic: return {4, 5, 0.02f, {0.5f, 0.55f, 0.79f}, {0.5f}};
-        case Grain::Display: return {6, 6, 0.008f, {0.26f, 0.5f, 0.55f, 0.775f, 0.79f, 0.91f}, {0.45f, 0.8f, 0.91f}};
+        case Grain::Far: return {2, 3, 0.06f, {0.5f, 0.78f}, {0.8f}};
+        case Grain::Traffic: return {5, 7, 0.012f, {0.5f, 0.55f, 0.775f, 0.79f}, {0.45f, 0.8f}};
+        case Grain::Display:
+            return {6,
+                    8,
+                    0.008f,
+                    {0.26f, 0.5f, 0.55f, 0.775f, 0.79f, 0.91f},
+                    {0.45f, 0.8f, PanelCutter::kWindscreenAcross}};
         case Grain::Player: break;
     }
-    return {8, 8, 0.005f, {0.26f, 0.5f, 0.55f, 0.775f, 0.79f, 0.88f, 0.95f}, {0.32f, 0.6f, 0.8f, 0.91f}};
+    return {9,
+            12,
+            0.004f,
+            {0.26f, 0.5f, 0.55f, 0.775f, 0.79f, 0.88f, 0.95f},
+            {0.32f, 0.6f, 0.8f, PanelCutter::kWindscreenAcross}};
 }
 
 std::vector<float> Within(const std::vector<float>& lines, Span span) {
@@ -107,7 +117,9 @@ PanelCutter::PanelCutter(const CarShape& carShape, Grain carGrain)
       wallStations_(WallStations()),
       cabinStations_(CabinStations()) {}
 
-Span PanelCutter::Windscreen() const { return {Lerp(shape.roofFrontZ, shape.cowlZ, 0.05f), shape.cowlZ}; }
+int PanelCutter::ArchSteps() const { return GridOf(grain).archSteps; }
+
+Span PanelCutter::Windscreen() const { return {shape.roofFrontZ, shape.cowlZ}; }
 
 Span PanelCutter::RearScreen() const {
     const bool tall = shape.face == CarFace::Working;
@@ -135,6 +147,11 @@ std::vector<float> PanelCutter::CabinStations() const {
     std::vector<float> breaks{
         shape.cabinRearZ,  RearScreen().from,     RearScreen().to, shape.glassFootZ,
         Windscreen().from, surface.GlassFrontZ(), shape.cowlZ,     surface.GlassFrontZ() + 0.002f};
+    // Where the cabin reaches into the tail's corner, it has to follow the wall round it.
+    for (const float station :
+         Stations({surface.StationAtBelt(shape.cabinRearZ), surface.CornerStation(CarEnd::Rear)})) {
+        if (grain > Grain::Far && shape.tail == CarTail::Liftgate) breaks.push_back(surface.WallPosition(station, 1).z);
+    }
     std::ranges::sort(breaks);
     const auto outline = [this](float z) { return Vec3(z, surface.SideHeight(z), surface.GlassHeight(z)); };
     std::vector<float> stations = breaks;
@@ -168,7 +185,18 @@ void PanelCutter::WallAt(MeshBuilder& mesh, const std::vector<float>& stations, 
 }
 
 void PanelCutter::Seam(MeshBuilder& mesh, float station, const Edge& low, const Edge& high) const {
-    if (HasCabin()) WallAt(mesh, {station - 0.004f, station + 0.004f}, low, high, CarLooks::kShadow, 0.003f);
+    if (grain == Grain::Far) return;
+    const float metresPerStation =
+        glm::distance(surface.WallPosition(station, 1), surface.WallPosition(station + 0.01f, 1)) / 0.01f;
+    const float reach = kSeamWidth / 2 / metresPerStation;
+    WallAt(mesh, {station - reach, station + reach}, low, high, CarLooks::kSeam, 0.003f);
+}
+
+void PanelCutter::LevelSeam(MeshBuilder& mesh, Span stations, const Edge& level) const {
+    if (!HasCabin()) return;
+    const float height = kSeamWidth / (shape.beltHeight - shape.sillHeight);
+    Wall(
+        mesh, stations, level, [&](float station) { return level(station) + height; }, CarLooks::kSeam, 0.003f);
 }
 
 void PanelCutter::Deck(MeshBuilder& mesh, CarEnd end, Span x, Look look, float lift) const {
@@ -203,7 +231,7 @@ void PanelCutter::Roof(MeshBuilder& mesh, Span z, Span across, Look look) const 
 
 Vec3 PanelCutter::LiningTop(float station) const {
     const Vec3 outwards = Normalized(surface.Wall(station, BodySurface::kShoulderLevel).normal * Vec3(1, 0, 1));
-    return surface.WallPosition(station, 1) - outwards * kLiningDepth;
+    return surface.WallPosition(station, 1) - outwards * kLiningDepth - kUp * 0.015f;
 }
 
 void PanelCutter::Lining(MeshBuilder& mesh, Span stations, const Edge& bottomY, Look ledge, Look panel) const {
@@ -213,20 +241,21 @@ void PanelCutter::Lining(MeshBuilder& mesh, Span stations, const Edge& bottomY, 
     });
     AddPatch(mesh, places, {0, 1}, panel, [&](float station, float lower) {
         const Vec3 top = LiningTop(station);
-        const Vec3 inwards = Normalized(top - surface.WallPosition(station, 1));
+        const Vec3 inwards = Normalized((top - surface.WallPosition(station, 1)) * Vec3(1, 0, 1));
         return SurfacePoint{{top.x, lower > 0 ? bottomY(station) : top.y, top.z}, inwards};
     });
 }
 
-void PanelCutter::Jamb(MeshBuilder& mesh, float station, float level, Look look) const {
+void PanelCutter::Jamb(MeshBuilder& mesh, float station, float level) const {
     const Vec3 inner = LiningTop(station);
     Points corners;
-    for (const float up : Within({0.4f, BodySurface::kShoulderLevel}, {level, 1})) {
-        corners.push_back(glm::mix(surface.WallPosition(station, up),
-                                   {inner.x, surface.WallPosition(station, up).y, inner.z}, 0.12f));
+    for (const float up : Within(levels_, {level, 1})) {
+        corners.push_back(surface.WallPosition(station, up) + (inner - surface.WallPosition(station, 1)) * 0.04f);
     }
     corners.insert(corners.end(), {inner, {inner.x, corners.front().y, inner.z}});
-    Use(mesh, look).Polygon(corners);
+    Use(mesh, {Finish::Paint, kWhite.Scaled(0.7f)}).Polygon(corners);
+    std::ranges::reverse(corners);
+    mesh.Polygon(corners);
 }
 
 void PanelCutter::AddLined(MeshBuilder& mesh, const MeshBuilder& panels, Look inside) const {

@@ -28,7 +28,7 @@ public:
     static constexpr float kArchMargin = 0.06f;
     static constexpr float kPillarHalfWidth = 0.04f;
     /// The share of the roof's width that each screen takes.
-    static constexpr float kWindscreenAcross = 0.91f;
+    static constexpr float kWindscreenAcross = 0.935f;
     static constexpr float kRearScreenAcross = 0.8f;
 
     PanelCutter(const CarShape& carShape, Grain carGrain);
@@ -41,6 +41,8 @@ public:
     bool HasCabin() const { return grain >= Grain::Display; }
     Look WindowLook() const { return HasCabin() ? CarLooks::kGlass : CarLooks::kDarkGlass; }
     float BootLidStation() const { return surface.EndStation(CarEnd::Rear, BootLidAcross(shape)); }
+    /// Of the half circle round a wheel.
+    int ArchSteps() const;
     Span Windscreen() const;
     Span RearScreen() const;
 
@@ -57,6 +59,8 @@ public:
                 float lift) const;
     /// A dark shut line up the wall.
     void Seam(MeshBuilder& mesh, float station, const Edge& low, const Edge& high) const;
+    /// The same along the wall, just above `level`.
+    void LevelSeam(MeshBuilder& mesh, Span stations, const Edge& level) const;
     /// The deck between the cabin and one end of the car, within a span of x.
     void Deck(MeshBuilder& mesh, CarEnd end, Span x, Look look, float lift = 0) const;
     void Side(MeshBuilder& mesh, Span z, const Edge& low, const Edge& high, Look look, float lift = 0) const;
@@ -64,8 +68,8 @@ public:
 
     /// The trim inside the wall: a ledge at the belt, and a panel down to `bottomY`.
     void Lining(MeshBuilder& mesh, Span stations, const Edge& bottomY, Look ledge, Look panel) const;
-    /// Closes the space between the wall and its lining, above `level`.
-    void Jamb(MeshBuilder& mesh, float station, float level, Look look) const;
+    /// A painted edge that closes the space between the wall and its lining, above `level`.
+    void Jamb(MeshBuilder& mesh, float station, float level) const;
     /// The ledge's inner edge.
     Vec3 LiningTop(float station) const;
 

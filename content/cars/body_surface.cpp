@@ -93,9 +93,14 @@ float BodySurface::StationAtBelt(float z) const {
     return intoCorner <= 0 ? z : EndStation(end, Superellipse(intoCorner, shape_.squareness));
 }
 
+float BodySurface::CornerAngle(float station) const {
+    const CarEnd end = EndAt(station);
+    return (station - CornerStation(end)) * SignOf(end) / CornerLength(end, kBumperLevel);
+}
+
 Vec3 BodySurface::PlanPoint(float station, float level) const {
     const CarEnd end = EndAt(station);
-    const float angle = (station - CornerStation(end)) * SignOf(end) / CornerLength(end, kBumperLevel);
+    const float angle = CornerAngle(station);
     if (angle <= 0) return {HalfWidth(station, level), 0, station};
 
     const float power = shape_.squareness;
@@ -107,8 +112,8 @@ Vec3 BodySurface::PlanPoint(float station, float level) const {
 
 float BodySurface::BottomY(float station) const {
     const CarEnd end = EndAt(station);
-    const float clearance = end == CarEnd::Front ? 0.03f : 0.1f;
-    return shape_.sillHeight + clearance * Clamp01((station - CornerStation(end)) * SignOf(end) / 0.5f);
+    const float clearance = end == CarEnd::Front ? 0.03f : 0.17f;
+    return shape_.sillHeight + clearance * std::sin(std::max(CornerAngle(station), 0.0f));
 }
 
 float BodySurface::TopY(float station) const {

@@ -63,6 +63,8 @@ private:
     Vec3 PlanPoint(float station, float level) const;
     float HalfWidth(float z, float level) const;
     float CornerLength(CarEnd end, float level) const;
+    /// Radians round the nearer corner; negative on the flank.
+    float CornerAngle(float station) const;
     float BottomY(float station) const;
     float TopY(float station) const;
     float BeltLineY(float z) const;

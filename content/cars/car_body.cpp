@@ -125,8 +125,8 @@ private:
         const auto lamp = [this](const char* name, Color glow) {
             return CarLamp{root_.FindChild(name)->Get<MeshRenderer>(), glow, Part(name).beams};
         };
-        constexpr Color kAmber{1.6f, 0.75f, 0.05f};
-        body_.lamps = {lamp(Names::kHeadLamps, {1.5f, 1.45f, 1.3f}), lamp(Names::kTailLamps, {1.6f, 0.1f, 0.06f}),
+        constexpr Color kAmber{1.2f, 0.3f, 0};
+        body_.lamps = {lamp(Names::kHeadLamps, {1.5f, 1.45f, 1.3f}), lamp(Names::kTailLamps, {1.2f, 0.06f, 0.02f}),
                        lamp(Names::kReverseLamps, {1.3f, 1.3f, 1.3f}), lamp(Names::kLeftIndicators, kAmber),
                        lamp(Names::kRightIndicators, kAmber)};
     }
@@ -137,6 +137,12 @@ private:
         const std::vector<float>& edges = model_.shape.doorEdgesZ;
         const float length = edges[index / 2] - edges[index / 2 + 1];
         const float height = model_.shape.beltHeight - model_.shape.sillHeight;
+        // The pane stops above the door's lower edge, which rises over a wheel.
+        const auto lowerEdge = [this](float z) {
+            return std::max(model_.shape.sillHeight + 0.2f, surface_.ArchY(z, 0.08f));
+        };
+        const float room =
+            model_.shape.beltHeight - std::max(lowerEdge(edges[index / 2]), lowerEdge(edges[index / 2 + 1]));
         const float paneHeight = Part(Names::DoorWindow(index)).mesh->LocalBounds().Size().y;
         return {
             .hinge = Hinge(Names::Door(index)),
@@ -144,7 +150,7 @@ private:
             .collider = {{-0.06f * side, 0.06f * height, -length / 2}, {0.1f, 0.74f * height, length - 0.08f}},
             .handle = root_.FindChild(Names::DoorHandle(index)),
             .window = root_.FindChild(Names::DoorWindow(index)),
-            .windowTravel = {0.035f * side, -std::min(paneHeight, 0.7f * height), 0},
+            .windowTravel = {0.035f * side, -std::min(paneHeight, room), 0},
             .mirror = index < 2 ? Hinge(Names::DoorMirror(index)) : CarHinge(),
             .standingSpot = {side * (model_.shape.width / 2 + 0.55f), 0, edges[index / 2 + 1] - 0.3f},
         };

@@ -47,7 +47,7 @@ struct CarDoor {
     Ref<SceneObject> window;
     Vec3 windowTravel;  ///< From shut to fully down, in the door's space.
     CarHinge mirror;    ///< Empty on a rear door.
-    Vec3 standingSpot;  ///< On the ground beside the seat, clear of the door's swing.
+    Vec3 standingSpot;  ///< On the ground, just behind the door's swing.
 };
 
 /// A child of the car that can come off and leave no hole.

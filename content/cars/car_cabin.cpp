@@ -110,8 +110,8 @@ void DrawConsole(const PanelCutter& cutter, MeshBuilder& mesh) {
         mesh.Panel({-0.02f, -0.004f, 0.014f}, {0.07f, 0.006f}).Panel({-0.035f, -0.024f, 0.014f}, {0.1f, 0.003f});
     }
     const Vec3 header = cutter.surface.Roof(cutter.Windscreen().from, 0).position;
-    const Vec3 mirror = header + Vec3(0, -0.085f, 0.07f);
-    Use(mesh, kRubber).Beam(header + Vec3(0, -0.02f, 0), mirror + kForward * 0.01f, {0.018f, 0.018f});
+    const Vec3 mirror = header + Vec3(0, -0.075f, 0.01f);
+    Use(mesh, kRubber).Beam(header + Vec3(0, -0.004f, -0.04f), mirror + kForward * 0.015f, {0.014f, 0.014f});
     const auto aimed = mesh.At(mirror, 196);
     mesh.Smooth(60).BevelledBox({}, {0.18f, 0.052f, 0.024f}, 0.01f);
     Use(mesh, {Finish::Metal, Color::Hex(0xA9BFD0)}).Panel({0, 0, 0.015f}, {0.162f, 0.036f});
@@ -153,8 +153,8 @@ void DrawCabin(const PanelCutter& cutter, CarParts& parts) {
     });
     if (cutter.grain == Grain::Player) DrawConsole(cutter, mesh);
 
-    DrawSeat(cutter, parts.Add(CarPartNames::kDriverSeat, {{cabin.hip}}), cabin.hip, 0.48f, 0.6f, {0});
-    DrawSeat(cutter, mesh, cabin.hip * Vec3(-1, 1, 1), 0.48f, 0.6f, {0});
+    DrawSeat(cutter, parts.Add(CarPartNames::kDriverSeat, {{cabin.hip}}), cabin.hip, 0.48f, 0.56f, {0});
+    DrawSeat(cutter, mesh, cabin.hip * Vec3(-1, 1, 1), 0.48f, 0.56f, {0});
     if (cutter.shape.rearSeats) {
         const float width = 2 * (cutter.surface.WheelCenter(CarEnd::Rear).x - cutter.shape.wheelWidth / 2 - 0.11f);
         DrawSeat(cutter, mesh, {0, cabin.hip.y, cabin.rearWallZ + 0.36f}, width, 0.5f, {-0.3f, 0.3f});

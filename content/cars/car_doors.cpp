@@ -28,6 +28,10 @@ void DrawDoorTrim(const PanelCutter& cutter, MeshBuilder& mesh, Span span, const
         mesh, span, [&](float z) { return surface.WallPosition(z, bottom(z)).y; }, kDash, kTrim);
     if (cutter.grain < Grain::Player) return;
     for (const float z : {span.from + 0.003f, span.to - 0.003f}) cutter.Jamb(mesh, z, bottom(z));
+    AddPatch(mesh, cutter.Stations(span), {0, 1}, kPlastic, [&](float z, float inner) {
+        const Vec3 edge = surface.WallPosition(z, bottom(z));
+        return SurfacePoint{{Lerp(edge.x - 0.003f, cutter.LiningTop(z).x, inner), edge.y + 0.004f, z}, -kUp};
+    });
 
     const Span free{span.from, std::min(span.to, cutter.cabin.dashZ + 0.1f)};
     const Vec3 top = cutter.LiningTop((free.from + free.to) / 2);

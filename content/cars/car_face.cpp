@@ -34,7 +34,8 @@ Face FaceOf(CarFace face) {
                      {Grille, {-0.46f, 0.46f}, {0.64f, 0.78f}, {0.64f, 0.78f}, 5, 1},
                      {Grille, {-0.58f, 0.58f}, {0.12f, 0.43f}, {0.12f, 0.43f}, 4},
                      {Housing, {0.68f, 0.86f}, {0.17f, 0.37f}, {0.17f, 0.37f}, 2.5f}},
-                    {{Tail, {0.56f, 0.97f}, {0.76f, 0.92f}, {0.72f, 0.94f}},
+                    {{Housing, {0.53f, 0.98f}, {0.675f, 0.93f}, {0.64f, 0.95f}},
+                     {Tail, {0.56f, 0.97f}, {0.765f, 0.91f}, {0.735f, 0.925f}},
                      {Reverse, {0.56f, 0.72f}, {0.7f, 0.76f}, {0.69f, 0.75f}},
                      {Indicator, {0.72f, 0.93f}, {0.69f, 0.75f}, {0.67f, 0.73f}},
                      {Reflector, {0.6f, 0.82f}, {0.3f, 0.34f}, {0.3f, 0.34f}}},
@@ -49,6 +50,7 @@ Face FaceOf(CarFace face) {
                      {Grille, {0, 0.52f}, {0.12f, 0.3f}, {0.12f, 0.3f}},
                      {Grille, {0.6f, 0.9f}, {0.12f, 0.3f}, {0.12f, 0.4f}, 0, 1}},
                     {{Surround, {0, 0.52f}, {0.85f, 0.875f}, {0.85f, 0.875f}},
+                     {Housing, {0.525f, 0.985f}, {0.695f, 0.902f}, {0.705f, 0.902f}},
                      {Tail, {0.54f, 0.98f}, {0.76f, 0.89f}, {0.77f, 0.89f}},
                      {Reverse, {0.54f, 0.7f}, {0.71f, 0.76f}, {0.7f, 0.765f}},
                      {Indicator, {0.7f, 0.96f}, {0.7f, 0.765f}, {0.72f, 0.77f}},
@@ -64,7 +66,8 @@ Face FaceOf(CarFace face) {
                      {Grille, {0, 0.58f}, {0.2f, 0.44f}, {0.26f, 0.44f}},
                      {Surround, {0, 0.5f}, {0.02f, 0.16f}, {0.02f, 0.13f}}},
                     {{Housing, {0, 0.52f}, {0.84f, 0.91f}, {0.84f, 0.91f}},
-                     {Tail, {0.53f, 0.98f}, {0.82f, 0.92f}, {0.8f, 0.93f}},
+                     {Housing, {0.525f, 0.985f}, {0.755f, 0.93f}, {0.735f, 0.94f}},
+                     {Tail, {0.54f, 0.98f}, {0.82f, 0.92f}, {0.8f, 0.93f}},
                      {Reverse, {0.6f, 0.76f}, {0.765f, 0.815f}, {0.76f, 0.81f}},
                      {Indicator, {0.76f, 0.96f}, {0.76f, 0.81f}, {0.75f, 0.805f}},
                      {Surround, {0, 0.5f}, {0.02f, 0.15f}, {0.02f, 0.12f}}},
@@ -79,6 +82,7 @@ Face FaceOf(CarFace face) {
                      {Grille, {0, 0.56f}, {0.28f, 0.46f}, {0.28f, 0.46f}},
                      {Housing, {0.7f, 0.88f}, {0.31f, 0.44f}, {0.31f, 0.44f}}},
                     {{Housing, {0, 0.14f}, {0.83f, 0.9f}, {0.83f, 0.9f}},
+                     {Housing, {0.805f, 0.978f}, {0.575f, 0.945f}, {0.575f, 0.945f}},
                      {Tail, {0.82f, 0.97f}, {0.72f, 0.93f}, {0.72f, 0.93f}},
                      {Reverse, {0.82f, 0.97f}, {0.66f, 0.72f}, {0.66f, 0.72f}},
                      {Indicator, {0.82f, 0.97f}, {0.59f, 0.66f}, {0.59f, 0.66f}}},
@@ -91,6 +95,7 @@ Face FaceOf(CarFace face) {
                      {Indicator, {0.885f, 0.95f}, {0.7f, 0.895f}, {0.72f, 0.93f}},
                      {Grille, {0, 0.55f}, {0.1f, 0.24f}, {0.1f, 0.24f}}},
                     {{Housing, {0, 0.3f}, {0.76f, 0.8f}, {0.76f, 0.8f}},
+                     {Housing, {0.805f, 0.968f}, {0.555f, 0.96f}, {0.555f, 0.96f}},
                      {Tail, {0.82f, 0.96f}, {0.72f, 0.95f}, {0.72f, 0.95f}},
                      {Reverse, {0.82f, 0.96f}, {0.65f, 0.72f}, {0.65f, 0.72f}},
                      {Indicator, {0.82f, 0.96f}, {0.57f, 0.65f}, {0.57f, 0.65f}}},
@@ -253,6 +258,7 @@ void DrawPlate(const PanelCutter& cutter, CarParts& parts, CarEnd end, float lev
     const Vec3 center = cutter.surface.WallPosition(cutter.surface.EndStation(end, 0), level) * Vec3(0, 1, 1);
     const auto onCar = mesh.At(center + kForward * SignOf(end) * 0.028f, end == CarEnd::Front ? 0 : 180);
     Use(mesh, {Finish::Matte, Color::Hex(0xF1F1EA)}).Panel({}, {0.44f, 0.105f});
+    if (cutter.grain == Grain::Traffic) Use(mesh, kPlastic).Panel({0, 0, -0.005f}, {0.47f, 0.13f});
     if (!cutter.HasCabin()) return;
     Use(mesh, kPlastic).Box({0, 0, -0.022f}, {0.46f, 0.125f, 0.04f});
     Use(mesh, {Finish::Matte, Color::Hex(0x2453B3)}).Panel({0.2f, 0, 0.003f}, {0.04f, 0.105f});

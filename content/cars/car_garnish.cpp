@@ -45,7 +45,8 @@ void DrawRoofLip(const PanelCutter& cutter, CarParts& parts) {
         const Vec3 roof = cutter.surface.Roof(cutter.shape.roofRearZ + 0.12f, std::abs(across)).position * mirror;
         const Vec3 foot = cutter.surface.Roof(footZ, std::abs(across)).position * mirror;
         const Vec3 tip(foot.x, roof.y - 0.025f, foot.z - 0.07f);
-        return {roof - kUp * 0.004f, tip, tip - kUp * 0.028f, foot - kUp * 0.004f};
+        const Vec3 brow = cutter.surface.Roof(cutter.shape.roofRearZ - 0.01f, std::abs(across)).position * mirror;
+        return {roof, tip, tip - kUp * 0.028f, foot, brow};
     };
     std::vector<Points> rings;
     for (const float across : Steps(-0.9f, 0.9f, cutter.HasCabin() ? 6 : 4)) rings.push_back(section(across));
@@ -66,7 +67,7 @@ void DrawBadges(const PanelCutter& cutter, CarParts& parts) {
     const auto badge = [&](const char* part, CarEnd end, float level) {
         const SurfacePoint place = cutter.surface.Wall(cutter.surface.EndStation(end, 0), level).Lifted(0.022f);
         Use(parts[part].mesh, kChrome).Disc(place.position, place.normal, 0.042f, 6);
-        Use(parts[part].mesh, kBlackGloss).Disc(place.Lifted(0.002f).position, place.normal, 0.024f, 3);
+        Use(parts[part].mesh, kBlackGloss).Disc(place.Lifted(0.002f).position, place.normal, 0.028f, 6);
     };
     badge(CarPartNames::kShell, CarEnd::Front, 0.73f);
     badge(CarPartNames::kBootLid, CarEnd::Rear, cutter.shape.tail == CarTail::Bed ? 0.7f : 0.85f);

@@ -22,7 +22,7 @@ Rim RimOf(RimStyle style) {
         case RimStyle::Steel: return {0.62f, 8, 0.2f, 0.26f, 0, false, 0.42f, Color::Hex(0xB4B8BD)};
         case RimStyle::FiveSpoke: return {0.69f, 5, 0.22f, 0.17f, 0, false, 0.2f, Color::Hex(0xD3D7DC)};
         case RimStyle::TwinSpoke: return {0.77f, 5, 0.09f, 0.06f, 10, true, 0.18f, Color::Hex(0xB9BEC6)};
-        case RimStyle::MultiSpoke: return {0.73f, 12, 0.075f, 0.065f, 0, false, 0.22f, Color::Hex(0xDDE0E4)};
+        case RimStyle::MultiSpoke: return {0.73f, 10, 0.075f, 0.065f, 0, false, 0.22f, Color::Hex(0xDDE0E4)};
         case RimStyle::Turbine: return {0.72f, 7, 0.12f, 0.26f, 26, false, 0.22f, Color::Hex(0xC3C9D1)};
         case RimStyle::OffRoad: return {0.6f, 6, 0.2f, 0.2f, 0, false, 0.27f, Color::Hex(0x8B9097)};
         case RimStyle::Cross: break;
@@ -60,7 +60,7 @@ void DrawTyre(MeshBuilder& mesh, float rim, float width, Grain grain, int sides)
 }  // namespace
 
 void DrawWheel(MeshBuilder& mesh, const CarShape& shape, RimStyle style, Grain grain) {
-    constexpr std::array kSides{7, 14, 16, 24};
+    constexpr std::array kSides{7, 14, 16, 22};
     const int sides = kSides.at(static_cast<size_t>(grain));
     const Rim rim = RimOf(style);
     const Look alloy{Finish::Gloss, rim.color};

@@ -26,7 +26,7 @@ Grid GridOf(Grain grain) {
                     {0.45f, 0.8f, PanelCutter::kWindscreenAcross}};
         case Grain::Player: break;
     }
-    return {9,
+    return {8,
             12,
             0.004f,
             {0.26f, 0.5f, 0.55f, 0.775f, 0.79f, 0.88f, 0.95f},

@@ -74,7 +74,7 @@ protected:
 
 TEST_P(CarBodyTest, EachDetailKeepsToItsSizeAndTriangleBudget) {
     for (const auto& [detail, budget] :
-         {std::pair{CarDetail::Player, 9500}, {CarDetail::Display, 5500}, {CarDetail::Traffic, 2400}}) {
+         {std::pair{CarDetail::Player, 9100}, {CarDetail::Display, 5200}, {CarDetail::Traffic, 2250}}) {
         const CarBody body = Build(detail);
         EXPECT_LE(TrianglesSeenFrom(*root, 5), budget);
         EXPECT_EQ(body.shell->materials.at(kCarPaintIndex), body.paint);
@@ -91,7 +91,7 @@ TEST_P(CarBodyTest, EachDetailKeepsToItsSizeAndTriangleBudget) {
         EXPECT_NEAR(bounds.max.y, model.shape.height, 0.06f);
         EXPECT_NEAR(bounds.Size().z, model.shape.length, 0.12f);
     }
-    EXPECT_LE(TrianglesSeenFrom(*root, 200), 1000);
+    EXPECT_LE(TrianglesSeenFrom(*root, 200), 900);
 }
 
 TEST_P(CarBodyTest, WheelsHaveRoomInTheirArches) {

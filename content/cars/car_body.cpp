@@ -125,7 +125,7 @@ private:
         const auto lamp = [this](const char* name, Color glow) {
             return CarLamp{root_.FindChild(name)->Get<MeshRenderer>(), glow, Part(name).beams};
         };
-        constexpr Color kAmber{1.2f, 0.3f, 0};
+        constexpr Color kAmber{1.3f, 0.42f, 0.08f};
         body_.lamps = {lamp(Names::kHeadLamps, {1.5f, 1.45f, 1.3f}), lamp(Names::kTailLamps, {1.2f, 0.06f, 0.02f}),
                        lamp(Names::kReverseLamps, {1.3f, 1.3f, 1.3f}), lamp(Names::kLeftIndicators, kAmber),
                        lamp(Names::kRightIndicators, kAmber)};

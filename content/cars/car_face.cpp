@@ -124,8 +124,8 @@ Look LookOf(Inlay inlay) {
         case Inlay::Housing: return kBlackGloss;
         case Inlay::Grille: return kShadow;
         case Inlay::Head: return {Finish::Gloss, Color::Hex(0xC5D3DF)};
-        case Inlay::Reverse: return {Finish::Gloss, Color::Hex(0xCFD3D6)};
-        case Inlay::Indicator: return {Finish::Gloss, Color::Hex(0xD9831A)};
+        case Inlay::Reverse: return {Finish::Gloss, Color::Hex(0xA9AFB4)};
+        case Inlay::Indicator: return {Finish::Gloss, Color::Hex(0xA85A10)};
         case Inlay::Reflector:
         case Inlay::Tail: break;
     }

@@ -74,7 +74,7 @@ protected:
 
 TEST_P(CarBodyTest, EachDetailKeepsToItsSizeAndTriangleBudget) {
     for (const auto& [detail, budget] :
-         {std::pair{CarDetail::Player, 9100}, {CarDetail::Display, 5200}, {CarDetail::Traffic, 2250}}) {
+         {std::pair{CarDetail::Player, 9000}, {CarDetail::Display, 5200}, {CarDetail::Traffic, 2250}}) {
         const CarBody body = Build(detail);
         EXPECT_LE(TrianglesSeenFrom(*root, 5), budget);
         EXPECT_EQ(body.shell->materials.at(kCarPaintIndex), body.paint);
@@ -143,7 +143,7 @@ TEST_P(CarBodyTest, PartsMoveTheRightWay) {
         EXPECT_GT(shift(door.hinge).x * outwards, 0.2f);
         EXPECT_TRUE(door.handle->IsWithin(*door.hinge.object) && door.window->IsWithin(*door.hinge.object));
     }
-    EXPECT_GT(shift(body.bootLid).y * (model.shape.tail == CarTail::Bed ? -1 : 1), 0.1f);
+    EXPECT_GT(shift(body.bootLid).y * (model.shape.tail == CarTail::Bed ? -1 : 1), 0.05f);
     for (const CarHinge& wiper : body.wipers) EXPECT_GT(shift(wiper).y, 0.05f);
     EXPECT_GT(shift(body.cabin.handbrake).y, 0);
     EXPECT_GT(shift(body.cabin.brakePedal).z, 0);

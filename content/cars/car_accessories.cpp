@@ -159,3 +159,12 @@ TrailerBody BuildBoxTrailer(SceneObject& root) {
     trailer.tail = AddLens(root, "Tail Lamps", lenses, kRedGlow, lamps);
     return trailer;
 }
+
+MeshRenderer& BuildTowBar(SceneObject& object, const CarModel& model) {
+    const auto mesh = SharedCarMesh("Tow bar/" + model.id, [&](MeshBuilder& builder) {
+        const float underside = model.shape.sillHeight + 0.2f - kTowHitchHeight;
+        Use(builder, kChrome).Smooth(70).Sphere({}, Vec3(0.028f), 6);
+        Use(builder, kPlastic).Tube({{}, {0, -0.09f, 0.02f}, {0, -0.1f, 0.14f}, {0, underside, 0.4f}}, 0.02f);
+    });
+    return MeshRenderer::AddTo(object, mesh, CarMaterials(model));
+}

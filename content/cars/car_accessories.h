@@ -21,6 +21,9 @@ struct CarSiren {
 /// Builds on and below `object`, which belongs at `CarMounts::siren`.
 CarSiren BuildCarSiren(SceneObject& object, const CarModel& model, SirenStyle style);
 
+/// Gives `object`, which belongs at `CarMounts::towHitch`, a tow ball and its neck.
+MeshRenderer& BuildTowBar(SceneObject& object, const CarModel& model);
+
 /// In the trailer's space: the origin on the ground below its axle, +z towards the car.
 struct TrailerBody {
     std::array<CarWheel, 2> wheels;  ///< Left and right, without brakes.

@@ -1,8 +1,10 @@
 #include "app/game_registry.h"
 
 #include "economy/register.h"
-#include "engine/ui/ui.h"
+#include "engine/character/register.h"
+#include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/ui/ui.h"
 #include "engine/weather/register.h"
 #include "foundation/register.h"
 #include "game/register.h"
@@ -10,6 +12,8 @@
 
 Registry MakeGameRegistry() {
     Registry registry;
+    RegisterPhysics(registry);
+    RegisterCharacter(registry);
     RegisterUi(registry);
     RegisterRender(registry);
     RegisterWeather(registry);

@@ -24,6 +24,8 @@ constexpr float kSuspensionTravel = 0.2f;
 constexpr float kSpringPerKilogram = 25;
 constexpr float kDamperPerKilogram = 2.5f;
 
+constexpr float kRollingResistance = 0.15f;  ///< m/s².
+
 constexpr int kFrontLeft = 0;
 constexpr int kRearLeft = 2;
 
@@ -68,6 +70,7 @@ Zolt_WheelCollider& AddWheel(SceneObject& axle, const RunningGearSpec& spec, int
 
     auto& physics = object.Add<WheelCollider>();
     physics.radius = spec.wheelRadius;
+    physics.rollingFriction = kRollingResistance * spec.mass / 4 * spec.wheelRadius;
     physics.suspensionDistance = kSuspensionTravel;
     physics.suspensionSpring = {spec.mass * kSpringPerKilogram, spec.mass * kDamperPerKilogram, 0.5f};
 

@@ -59,6 +59,7 @@ void WheelCollider::Describe(TypeBuilder<WheelCollider>& type) {
         .Field("radius", &WheelCollider::radius)
         .Field("mass", &WheelCollider::mass)
         .Field("wheelDampingRate", &WheelCollider::wheelDampingRate)
+        .Field("rollingFriction", &WheelCollider::rollingFriction)
         .Field("suspensionDistance", &WheelCollider::suspensionDistance)
         .Field("suspensionSpring", &WheelCollider::suspensionSpring)
         .Field("forceAppPointDistance", &WheelCollider::forceAppPointDistance)

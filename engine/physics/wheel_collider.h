@@ -62,6 +62,7 @@ public:
     float radius = 0.33f;
     float mass = 20;                 ///< Sets only how hard the wheel is to spin up.
     float wheelDampingRate = 0.25f;  ///< N·m per rad/s.
+    float rollingFriction = 0;       ///< N·m at any speed. Damping alone never quite stops a wheel.
     float suspensionDistance = 0.2f;
     JointSpring suspensionSpring;
     float forceAppPointDistance = 0.1f;  ///< How far above the ground the tyre pushes the body; higher rolls it less.

@@ -23,7 +23,7 @@ Hub::Hub(const WheelCollider& wheel, float seconds) {
     inverseInertia_ = 1 / (inertia + std::max(wheel.wheelDampingRate, 0.0f) * seconds);
     kept_ = inertia * inverseInertia_;
     motorGain_ = wheel.motorTorque * seconds * inverseInertia_;
-    brakeLoss_ = std::max(wheel.brakeTorque, 0.0f) * seconds * inverseInertia_;
+    brakeLoss_ = (std::max(wheel.brakeTorque, 0.0f) + wheel.rollingFriction) * seconds * inverseInertia_;
 }
 
 inline void TyreContact::Axis::Aim(const ChassisMotion& chassis, Vec3 along, const Situation& situation) {

@@ -46,6 +46,12 @@ TEST_F(HandlingTest, IdlesOnTheSpot) {
     EXPECT_THAT(car->Owner().Position(), IsNear(Vec3(), 0.005f));
 }
 
+TEST_F(HandlingTest, RollsToAStandstill) {
+    Launch(3);
+    RunFor(8);
+    EXPECT_LT(car->absoluteSpeed(), 0.01f);
+}
+
 TEST_F(HandlingTest, FullThrottleTakesEveryGearInAStraightLine) {
     FakeInput::Press(Key::W);
     const double start = Time::Now();
@@ -86,6 +92,13 @@ TEST_F(HandlingTest, StopsStraightFromAHundred) {
     Launch(100);
     EXPECT_THAT(BrakeToRest().z, IsBetween(30, 55));
     EXPECT_NEAR(Heading(), 0, 1);
+}
+
+TEST_F(HandlingTest, BrakingOutOfASwerveDoesNotSpinIt) {
+    Launch(180);
+    Drive({Key::D}, 0.3);
+    Drive({Key::S}, 3);
+    EXPECT_LT(worstSlip, 8);
 }
 
 TEST_F(HandlingTest, TheBrakeReversesAtRestAndTheLimiterHoldsTheSpeed) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/per_run.h"
+#include "engine/scene/component.h"
+
+/// Shows the character's share of the HUD while the player is on foot.
+class Kel_CharacterCanvas final : public Component {
+public:
+    static constexpr int kOnFoot = 0;
+    static constexpr int kInVehicle = 1;
+
+    static inline PerRun<Event<Ref<Kel_CharacterCanvas>>> OnKelCanvasSpawned;
+
+    int displayType = kOnFoot;
+    std::vector<Ref<SceneObject>> onFootPanels;
+    Ref<SceneObject> getInPrompt;  ///< Shown while a car is in reach.
+
+    static void Describe(TypeBuilder<Kel_CharacterCanvas>& type);
+
+private:
+    void OnEnable() override { OnKelCanvasSpawned->Raise(this); }
+    void OnLateFrame() override;
+};

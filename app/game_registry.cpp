@@ -9,6 +9,7 @@
 #include "foundation/register.h"
 #include "game/register.h"
 #include "vehicle/register.h"
+#include "monetization/register.h"
 
 Registry MakeGameRegistry() {
     Registry registry;
@@ -20,6 +21,7 @@ Registry MakeGameRegistry() {
     RegisterFoundation(registry);
     RegisterEconomy(registry);
     RegisterVehicle(registry);
+    RegisterMonetization(registry);
     RegisterGame(registry);
     return registry;
 }

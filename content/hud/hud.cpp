@@ -1,0 +1,11 @@
+#include "content/hud/hud.h"
+
+#include "content/hud/trading_hud.h"
+#include "content/ui/hud_layout.h"
+
+void BuildHud(SceneObject& scene) {
+    const HudLayout hud = BuildHudLayout(scene);
+    AddWallet(hud);
+    AddTradingDialogs(hud);
+    AddConsentForm(hud);
+}

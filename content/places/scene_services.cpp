@@ -1,0 +1,26 @@
+#include "content/places/scene_services.h"
+
+#include "content/hud/hud.h"
+#include "monetization/ad_policy.h"
+#include "monetization/admob/ad_assets.h"
+#include "monetization/admob/admob_manager.h"
+
+namespace {
+
+void AddAdServices(SceneObject& scene) {
+    using namespace Quillfen::Monetization::AdMob;
+    SceneObject& network = scene.AddChild("Ad Network");  // The first scene's stays for the run; later ones go at once.
+    network.Add<AdmobManager>();
+    network.Add<AttPermissionRequest>();
+
+    SceneObject& policy = scene.AddChild("Ad Policy");
+    policy.Add<Project::RewardedAdManager>().rewardedAd = Resources::Load<AdmobRewardedAdData>("ads/rewarded");
+    policy.Add<Project::InterstitialAdManager>().interstitialAd = Resources::Load<AdmobInterstitialAdData>("ads/interstitial");
+}
+
+}  // namespace
+
+void AddSceneServices(SceneObject& scene) {
+    AddAdServices(scene);
+    BuildHud(scene);
+}

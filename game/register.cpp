@@ -1,7 +1,24 @@
 #include "game/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/bank/money_amount_text.h"
+#include "game/bank/withdraw_money_dialog_panel.h"
 #include "game/flow/bootloader.h"
 #include "game/flow/scene_controller.h"
+#include "game/gallery/gallery_car_manager.h"
+#include "game/gallery/gallery_dialogs.h"
+#include "game/gallery/gallery_save_load.h"
+#include "game/gates/gate_animator.h"
+#include "game/property/player_property.h"
+#include "game/property/purchase_area.h"
+#include "game/property/purchase_panels.h"
 
-void RegisterGame(Registry& registry) { registry.AddTypes<Bootloader, SceneController>(); }
+void RegisterGame(Registry& registry) {
+    registry.AddTypes<Bootloader, SceneController>();
+    registry.AddTypes<MoneyAmountText, Bank, WithdrawMoneyDialogPanel>();
+    registry.AddTypes<PlayerHouse, PlayerYacht, PurchaseArea, PurchaseDialogPanel, PurchaseCutscenePanel>();
+    registry.AddTypes<Gate, GateArea, GateAnimator>();
+    registry.AddTypes<GalleryCar, GalleryCarManager, GalleryCarSpawnPoint, GallerySlot, GallerySaveLoad,
+                      PreCreatedGalleryCar, GalleryCarPurchaseDialogPanel, GalleryCarSaleDialogPanel,
+                      UIGalleryCarOfferBox>();
+}

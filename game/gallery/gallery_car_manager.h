@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/singletons.h"
+#include "game/gallery/gallery_car.h"
+
+/// Stocks the bazaar: every 5 to 29 s it tries one free point, up to the limit in the game's settings.
+class GalleryCarManager final : public Quillfen::Patterns::SingletonComponent<GalleryCarManager> {
+public:
+    /// The templates of the car models.
+    std::vector<Ref<GalleryCar>> Cars;
+
+    static void Describe(TypeBuilder<GalleryCarManager>& type);
+
+private:
+    void OnFrame() override;
+
+    void RemovePurchasedCarsByPlayer();
+    void TrySpawn();
+
+    std::vector<Ref<GalleryCar>> spawnedCars_;
+    double nextSpawnTime_ = 0;
+};

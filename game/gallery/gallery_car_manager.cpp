@@ -8,7 +8,8 @@ namespace {
 
 bool IsBlocked(const SceneObject& point) {
     constexpr Vec3 kHalfExtents{1.5f, 0.5f, 2};
-    return Physics::CheckBox(point.Position() + kUp, kHalfExtents, point.Rotation());
+    std::array<Ref<Collider>, 1> found;
+    return Physics::OverlapBox(point.Position() + kUp, kHalfExtents, point.Rotation(), found) > 0;
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/ui/localization.h"
+
+/// A glowing ring on the ground at the parent's origin, which shows where to stand or stop.
+SceneObject& AddGroundMarker(SceneObject& parent, Color color, float radius = 1.3f);
+/// A card that floats over the parent's origin and says what happens there.
+SceneObject& AddMarkerLabel(SceneObject& parent, const LocalizedString& text, std::string_view icon, Color color,
+                            float height = 2.5f);
+
+/// A child with a trigger box that stands on `pose`, which is in the parent's space.
+SceneObject& AddTriggerBox(SceneObject& parent, std::string name, const Pose& pose, Vec3 size);
+/// The same for one person, with its ring and card.
+SceneObject& AddStandingSpot(SceneObject& parent, std::string name, const Pose& pose, const LocalizedString& text,
+                             std::string_view icon, Color color);

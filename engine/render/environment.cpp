@@ -8,8 +8,8 @@ Environment& Environment::Current() {
 }
 
 float Environment::Darkness() const {
-    constexpr float kDaylight = 0.75f;
-    constexpr float kTwilight = 0.35f;
+    constexpr float kDaylight = 0.78f;
+    constexpr float kTwilight = 0.42f;
     return InverseLerp(kDaylight, kTwilight, Luminance(skyLight) + Luminance(sunColor) / 2);
 }
 

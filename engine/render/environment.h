@@ -7,12 +7,12 @@ struct Environment {
     /// Unit vector towards the sun, or at night the moon.
     Vec3 sunDirection{0.7071f, 0.5997f, -0.3747f};
     /// What a white surface gains by facing it.
-    Color sunColor{0.56f, 0.48f, 0.33f};
+    Color sunColor = Color::Hex(0x7F6C48);
     /// The disc in the sky; its alpha fades it.
     Color sunDisc{1, 0.96f, 0.84f};
     /// What a white surface in the shade shows, facing up and facing down.
-    Color skyLight{0.6f, 0.66f, 0.79f};
-    Color groundLight{0.55f, 0.53f, 0.52f};
+    Color skyLight = Color::Hex(0xA3B0CE);
+    Color groundLight = Color::Hex(0xA3A0A4);
 
     Color zenith = Color::Hex(0x3C86E0);
     /// The haze has this colour too.

@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::array<QualityLevel, 4> kLevels{{
     {"Low", 0, 0, false, 1, 0.7f},
-    {"Medium", 1536, 70, false, 1, 1},
-    {"High", 3072, 120, true, 4, 1.4f},
-    {"Ultra", 4096, 160, true, 4, 2},
+    {"Medium", 1024, 80, false, 1, 1},
+    {"High", 2048, 120, true, 4, 1.4f},
+    {"Ultra", 2048, 180, true, 4, 2},
 }};
 
 PerRun<std::optional<int>> chosenLevel;

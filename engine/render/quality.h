@@ -5,7 +5,7 @@
 
 struct QualityLevel {
     std::string_view name;
-    /// Texels along a side of the sun's shadow map; 0 for no shadows.
+    /// Texels along a side of each of the sun's two shadow maps; 0 for no shadows.
     int shadowMapSize;
     /// How far from the camera shadows reach, in metres.
     float shadowDistance;

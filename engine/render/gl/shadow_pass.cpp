@@ -19,10 +19,13 @@ void main() {}
 #endif
 )"};
 
-/// How far the disc's centre lies ahead of the eye, as a share of its radius.
+/// How far a disc's centre lies ahead of the eye, as a share of its radius.
 constexpr float kLead = 0.65f;
-/// How far towards the sun a caster can be, in metres.
-constexpr float kCasterReach = 250;
+/// The near disc's share of the shadow distance.
+constexpr float kNearShare = 0.22f;
+/// How far from a disc's centre a caster can be towards the sun, and a receiver away from it, in metres.
+constexpr float kCasterReach = 200;
+constexpr float kReceiverReach = 120;
 constexpr float kFaintestSun = 0.02f;
 
 /// A lower sun would stretch texels over metres of ground.
@@ -38,24 +41,30 @@ void ShadowPass::Aim(const View& view) {
     if (quality.shadowMapSize == 0 || view.camera.targetTexture || view.camera.orthographic) return;
     if (Luminance(view.environment.sunColor) < kFaintestSun) return;
     if (quality.shadowMapSize != size_) Allocate(quality.shadowMapSize);
-    radius_ = quality.shadowDistance / (1 + kLead);
+    Place(kNear, quality.shadowDistance * kNearShare, view);
+    Place(kFar, quality.shadowDistance, view);
+    volume_.emplace(discs_[kFar].worldToClip);
+}
+
+void ShadowPass::Place(Range range, float reach, const View& view) {
+    auto& [radius, center, worldToClip] = discs_[range];
+    radius = reach / (1 + kLead);
 
     // Moving by whole texels from where it was keeps edges still, even while the sun turns the map about its centre.
     const Quat toWorld = LookRotation(-RaisedAboveHorizon(view.environment.sunDirection));
     const Quat toSun = glm::conjugate(toWorld);
-    const Vec3 wanted = view.eye.position + view.Forward() * (radius_ * kLead);
-    if (!IsFinite(wanted)) return;
-    center_ += toWorld * (glm::round(toSun * (wanted - center_) / TexelMetres()) * TexelMetres());
+    const Vec3 move = toSun * (view.eye.position + view.Forward() * (radius * kLead) - center);
+    if (IsFinite(move)) center += toWorld * (glm::round(move / TexelMetres(range)) * TexelMetres(range));
 
-    const Mat4 projection = glm::orthoLH_NO(-radius_, radius_, -radius_, radius_, -kCasterReach, 2 * radius_);
-    worldToClip_ = glm::translate(projection * glm::mat4_cast(toSun), -center_);
-    volume_.emplace(worldToClip_);
+    const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -kCasterReach, kReceiverReach);
+    worldToClip = glm::translate(projection * glm::mat4_cast(toSun), -center);
 }
 
 void ShadowPass::Allocate(int size) {
     size_ = size;
     BindTexture(TextureUnit::Shadow, map_.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 2 * size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                 nullptr);
     SetSampling({TextureWrap::Clamp, TextureFilter::Linear});
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
@@ -64,25 +73,31 @@ void ShadowPass::Allocate(int size) {
 
 void ShadowPass::Draw(std::span<const Surface> casters, FrameStatistics& statistics) {
     if (!volume_) return;
-    DrawInto(framebuffer_.Name(), glm::ivec2(size_));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
     SetDrawState(DepthUse::Write, false);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2);
+    glPolygonOffset(1, 2);
 
     const Program& program = shader_.Use();
-    for (const Surface& caster : casters) {
-        SetFaceCulling(caster, false);
-        program.Set(Uniform::Model, worldToClip_ * *caster.matrix);
-        statistics.shadowTriangles += GpuMesh::Of(*caster.renderer->mesh).Draw(caster.submesh);
-        ++statistics.drawCalls;
+    for (const Range range : {kNear, kFar}) {
+        const Mat4& worldToClip = discs_[range].worldToClip;
+        const Frustum volume(worldToClip);
+        glViewport(range * size_, 0, size_, size_);
+        for (const Surface& caster : casters) {
+            if (!volume.Touches(*caster.bounds)) continue;
+            SetFaceCulling(caster, false);
+            program.Set(Uniform::Model, worldToClip * *caster.matrix);
+            statistics.shadowTriangles += GpuMesh::Of(*caster.renderer->mesh).Draw(caster.submesh);
+            ++statistics.drawCalls;
+        }
     }
     BindTexture(TextureUnit::Shadow, map_.Name());
 }
 
-Mat4 ShadowPass::OffsetToMap(Vec3 eye) const {
-    const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
-    return clipToMap * glm::translate(worldToClip_, eye);
+Mat4 ShadowPass::OffsetToSquare(Range range, Vec3 eye) const {
+    const Mat4 clipToSquare = glm::scale(glm::translate(Mat4(1), {0, 0, 0.5f}), {1, 1, 0.5f});
+    return clipToSquare * glm::translate(discs_[range].worldToClip, eye);
 }
 
 void SetFaceCulling(const Surface& surface, bool flipped) {

@@ -6,12 +6,15 @@
 #include "engine/render/renderer.h"
 #include "engine/render/visibility.h"
 
-/// The sun's shadow map, which covers a disc that reaches from just behind the eye to the shadow distance.
+/// The sun's shadow map. It holds two squares side by side, each of which covers a disc that starts just behind the
+/// eye: a small one, for sharp shadows around the player, and one that reaches to the shadow distance.
 class ShadowPass {
 public:
+    enum Range { kNear, kFar };
+
     ShadowPass();
 
-    /// Places the map for this view, or turns shadows off for it. Only the screen has any.
+    /// Places the discs for this view, or turns shadows off for it. Only the screen has any.
     void Aim(const View& view);
     /// Where casters must be; null while shadows are off.
     const Frustum* Volume() const { return volume_ ? &*volume_ : nullptr; }
@@ -19,21 +22,27 @@ public:
     /// Draws the map and binds it for the surfaces.
     void Draw(std::span<const Surface> casters, FrameStatistics& statistics);
 
-    /// To the map's texture coordinates and depth, from an offset from `eye`.
-    Mat4 OffsetToMap(Vec3 eye) const;
-    float TexelUv() const { return 1 / static_cast<float>(size_); }
-    float TexelMetres() const { return 2 * radius_ * TexelUv(); }
+    /// From an offset from `eye` to a place in that square, with x and y in [-1, 1] and the depth in [0, 1].
+    Mat4 OffsetToSquare(Range range, Vec3 eye) const;
+    float TexelMetres(Range range) const { return 2 * discs_[range].radius * TexelShare(); }
+    /// A texel's share of a square's side.
+    float TexelShare() const { return 1 / static_cast<float>(size_); }
 
 private:
+    struct Disc {
+        float radius = 1;
+        Vec3 center;
+        Mat4 worldToClip{1};
+    };
+
     void Allocate(int size);
+    void Place(Range range, float reach, const View& view);
 
     Shader shader_;
     GlObject map_{GlObject::Kind::Texture};
     GlObject framebuffer_{GlObject::Kind::Framebuffer};
     int size_ = 1;
-    float radius_ = 1;
-    Vec3 center_;
-    Mat4 worldToClip_{1};
+    std::array<Disc, 2> discs_;
     std::optional<Frustum> volume_;
 };
 

@@ -22,7 +22,8 @@ VARYING vec3 vShaded;  // The colour where the sun is hidden, or without shadows
 VARYING vec3 vSunlit;  // What the sun adds to that.
 VARYING vec3 vEmission;
 VARYING vec2 vUv;
-VARYING vec3 vInShadowMap;
+VARYING vec3 vInNearShadow;
+VARYING vec3 vInFarShadow;
 VARYING vec3 vInPoolMap;
 VARYING vec3 vInDecal;
 
@@ -41,7 +42,7 @@ in vec2 aUv;
 
 // The sideways term keeps the walls of a building apart where no sun reaches them.
 vec3 Ambient(vec3 normal) {
-    return mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (1.0 + dot(normal.xz, vec2(0.07, -0.03)));
+    return mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (1.0 + dot(normal.xz, vec2(0.05, -0.03)));
 }
 
 // Rises quickly, so that the ground stays bright under a low sun.
@@ -73,7 +74,10 @@ void main() {
     vShaded = vBase.rgb * Ambient(normal);
     vSunlit = vBase.rgb * sunColor * SunShare(normal);
 #if SHADOWS
-    vInShadowMap = (offsetToShadow * vec4(vOffset + normal * (1.2 * shadowTexelMetres), 1.0)).xyz;
+    // Looked up a little off the surface, which would otherwise shade itself in stripes.
+    float lift = 0.7 + 0.6 * float(SOFT_SHADOWS);
+    vInNearShadow = (offsetToNearShadow * vec4(vOffset + normal * (lift * nearTexelMetres), 1.0)).xyz;
+    vInFarShadow = (offsetToFarShadow * vec4(vOffset + normal * (lift * farTexelMetres), 1.0)).xyz;
 #else
     vShaded += vSunlit;
 #endif
@@ -95,16 +99,18 @@ out vec4 pixel;
 
 #if SHADOWS
 float SunReaching() {
+    bool isNear = max(abs(vInNearShadow.x), abs(vInNearShadow.y)) < 0.99;
+    vec3 place = mix(vInFarShadow, vInNearShadow, bvec3(isNear));
+    place.xy = place.xy * vec2(0.25, 0.5) + vec2(isNear ? 0.25 : 0.75, 0.5);
 #if SOFT_SHADOWS
-    vec3 a = vec3(0.75, 0.3, 0.0) * shadowTexelUv;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    float open = 0.25 * (texture(uShadowMap, vInShadowMap + a) + texture(uShadowMap, vInShadowMap - a) +
-                         texture(uShadowMap, vInShadowMap + b) + texture(uShadowMap, vInShadowMap - b));
+    vec3 a = vec3(0.375, 0.3, 0.0) * shadowTexelShare;
+    vec3 b = vec3(-0.15, 0.75, 0.0) * shadowTexelShare;
+    float open = 0.25 * (textureLod(uShadowMap, place + a, 0.0) + textureLod(uShadowMap, place - a, 0.0) +
+                         textureLod(uShadowMap, place + b, 0.0) + textureLod(uShadowMap, place - b, 0.0));
 #else
-    float open = texture(uShadowMap, vInShadowMap);
+    float open = textureLod(uShadowMap, place, 0.0);
 #endif
-    vec2 fromCenter = vInShadowMap.xy - 0.5;
-    float beyondRim = max(dot(fromCenter, fromCenter) * 16.0 - 3.0, vInShadowMap.z * 20.0 - 19.0);
+    float beyondRim = max(dot(vInFarShadow.xy, vInFarShadow.xy) * 4.0 - 3.0, vInFarShadow.z * 20.0 - 19.0);
     return mix(open, 1.0, Saturate(beyondRim));
 }
 #endif

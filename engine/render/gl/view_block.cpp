@@ -7,16 +7,17 @@
 const std::string_view ViewBlock::kDeclaration = R"(
 layout(std140) uniform View {
     mat4 offsetToClip;
-    mat4 offsetToShadow;
+    mat4 offsetToNearShadow;
+    mat4 offsetToFarShadow;
     vec3 eye;           float seconds;
-    vec3 sunDirection;  float shadowTexelMetres;
-    vec3 sunColor;      float shadowTexelUv;
+    vec3 sunDirection;  float nearTexelMetres;
+    vec3 sunColor;      float shadowTexelShare;
     vec3 sunDisc;       float stars;
     vec3 skyLight;      float cloudCover;
     vec3 groundLight;   float hazeDistanceSquared;
     vec3 zenith;        float night;
     vec3 horizon;       float poolMaxLight;
-    vec3 cloudColor;
+    vec3 cloudColor;    float farTexelMetres;
     vec3 poolOrigin;
     vec3 poolExtent;
 };
@@ -35,7 +36,8 @@ namespace {
 /// Laid out as the declaration above.
 struct Values {
     Mat4 offsetToClip;
-    Mat4 offsetToShadow;
+    Mat4 offsetToNearShadow;
+    Mat4 offsetToFarShadow;
     std::array<Vec4, 11> rows;
 };
 
@@ -52,17 +54,18 @@ ViewBlock::ViewBlock() {
 void ViewBlock::Upload(const View& view, const ShadowPass& shadows, const PoolMap& pools) const {
     const Environment& sky = view.environment;
     const Values values{view.offsetToClip,
-                        shadows.OffsetToMap(view.eye.position),
+                        shadows.OffsetToSquare(ShadowPass::kNear, view.eye.position),
+                        shadows.OffsetToSquare(ShadowPass::kFar, view.eye.position),
                         {{
                             {view.eye.position, std::fmod(Time::Now(), kClockPeriod)},
-                            {sky.sunDirection, shadows.TexelMetres()},
-                            {sky.sunColor.ToVec3(), shadows.TexelUv()},
+                            {sky.sunDirection, shadows.TexelMetres(ShadowPass::kNear)},
+                            {sky.sunColor.ToVec3(), shadows.TexelShare()},
                             {sky.sunDisc.ToVec3() * sky.sunDisc.a, sky.stars},
                             {sky.skyLight.ToVec3(), sky.cloudCover},
                             {sky.groundLight.ToVec3(), sky.hazeDistance * sky.hazeDistance},
                             {sky.zenith.ToVec3(), sky.night},
                             {sky.horizon.ToVec3(), PoolMap::kMaxLight},
-                            sky.cloudColor.ToVec4(),
+                            {sky.cloudColor.ToVec3(), shadows.TexelMetres(ShadowPass::kFar)},
                             {pools.Area().min - view.eye.position, 0},
                             {PoolMap::kExtent, 0},
                         }}};

@@ -1,6 +1,7 @@
 #include "content/cars/car_body.h"
 
 #include "content/cars/car_meshes.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace Names = CarPartNames;
@@ -199,7 +200,11 @@ private:
 }  // namespace
 
 CarBody BuildCarBody(SceneObject& root, const CarModel& model, CarDetail detail) {
-    return Assembly(root, model, GrainOf(detail)).Build();
+    CarBody body = Assembly(root, model, GrainOf(detail)).Build();
+    const CarShape& shape = model.shape;
+    SceneObject& shadow = root.AddChild("Shadow", kForward * (shape.FrontZ() - shape.length / 2));
+    shadow.Add<ContactShadow>().size = Vec2(shape.width, shape.length) + 0.9f;
+    return body;
 }
 
 MeshRenderer& BuildCarWheel(SceneObject& object, const CarModel& model, RimStyle style) {

@@ -1,24 +1,31 @@
 #include "engine/render/billboards.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/enabled_list.h"
 #include "engine/render/lamps.h"
 #include "engine/render/particle_emitter.h"
 
 namespace {
 
-/// White, with the alpha that `profile` gives for the distance from the centre, which is 1 at the rim.
-std::shared_ptr<Texture> RoundSprite(float (*profile)(float)) {
-    const auto paint = [profile](Vec2 uv) {
-        return kWhite.WithAlpha(profile(Clamp01(glm::length(uv - 0.5f) * 2.04f)));
-    };
+/// White, with the alpha that `shape` gives for each place in a square from -1 to 1.
+std::shared_ptr<Texture> MakeSprite(float (*shape)(Vec2)) {
+    const auto paint = [shape](Vec2 uv) { return kWhite.WithAlpha(shape((uv - 0.5f) * 2.04f)); };
     return std::make_shared<Texture>(Image::Painted(64, 64, paint),
                                      TextureSampling{TextureWrap::Clamp, TextureFilter::Linear});
 }
 
-float PuffProfile(float radius) { return glm::smoothstep(0.0f, 0.9f, 1 - radius); }
+float PatchShape(Vec2 place) {
+    const Vec2 intoRim = glm::max(glm::abs(place) - Vec2(0.5f, 0.7f), 0.0f) / Vec2(0.5f, 0.3f);
+    return 1 - glm::smoothstep(0.0f, 1.0f, glm::length(intoRim));
+}
 
-float HaloProfile(float radius) { return 0.45f * std::pow(1 - radius, 2.5f) + 0.7f * std::exp(-40 * radius * radius); }
+float PuffShape(Vec2 place) { return glm::smoothstep(0.0f, 0.9f, 1 - glm::length(place)); }
+
+float HaloShape(Vec2 place) {
+    const float radius = Clamp01(glm::length(place));
+    return 0.55f * std::pow(1 - radius, 2.5f) + 0.7f * std::exp(-40 * radius * radius);
+}
 
 void AddSprite(DrawList& list, const DrawStyle& style, Vec3 center, Vec3 right, Vec3 up, Color color) {
     list.AddQuad(style, {{{center - right + up, {0, 0}, color},
@@ -48,12 +55,33 @@ float OpacityAt(float shareOfLife) { return Clamp01(shareOfLife * 10 + 0.3f) * (
 
 }  // namespace
 
-Billboards::Billboards() : puff_(RoundSprite(PuffProfile)), halo_(RoundSprite(HaloProfile)) {}
+Billboards::Billboards() : patch_(MakeSprite(PatchShape)), puff_(MakeSprite(PuffShape)), halo_(MakeSprite(HaloShape)) {}
 
 void Billboards::AddAll(const View& view, DrawList& list) const {
+    AddContactShadows(view, list);
     AddParticles(view, list);
     AddGlows(view, list);
     AddRain(view, list);
+}
+
+void Billboards::AddContactShadows(const View& view, DrawList& list) const {
+    constexpr float kLift = 0.03f;
+    // Drawn nearer and smaller, it covers the same pixels but stays above the road while a car pitches and rolls.
+    constexpr float kPull = 0.3f;
+    for (const ContactShadow* shadow : EnabledList<ContactShadow>::All()) {
+        const SceneObject& object = shadow->Owner();
+        if (!view.camera.cullingMask.Contains(object.GetLayer())) continue;
+        const Vec3 offset = object.Position() + object.Up() * kLift - view.eye.position;
+        const float distance = glm::length(offset);
+        const float upright = InverseLerp(0.7f, 0.9f, object.Up().y);
+        const float inSight = InverseLerp(1.8f, 2.6f, distance) * InverseLerp(120, 80, distance);  // Not from a seat.
+        const float opacity = shadow->opacity * upright * inSight * (1 - view.environment.HazeAt(distance));
+        if (opacity <= 0) continue;
+        const float scale = 1 - kPull / distance;
+        const Vec2 half = shadow->size * (scale / 2);
+        AddSprite(list, {patch_}, view.eye.position + offset * scale, object.Right() * half.x,
+                  object.Forward() * half.y, kBlack.WithAlpha(opacity));
+    }
 }
 
 void Billboards::AddParticles(const View& view, DrawList& list) const {
@@ -102,7 +130,7 @@ void Billboards::AddGlows(const View& view, DrawList& list) const {
 }
 
 void Billboards::AddRain(const View& view, DrawList& list) {
-    constexpr float kDropsInDownpour = 5000;
+    constexpr float kDropsInDownpour = 6500;
     constexpr double kCell = 26;  // Drops repeat in cubes of this side, of which the one around the eye is drawn.
     constexpr Vec3 kVelocity{1.6f, -13, 0.8f};
     constexpr float kExposureSeconds = 0.04f;
@@ -118,7 +146,7 @@ void Billboards::AddRain(const View& view, DrawList& list) {
         const Vec3 offset = (glm::fract(start + shift) - 0.5f) * static_cast<float>(kCell);
         const float distance = glm::length(offset);
         if (distance < kShelterRadius || glm::dot(offset, forward) < 0.4f * distance) continue;
-        const Color color = tint.WithAlpha(Lerp(0.42f, 0.1f, distance / static_cast<float>(kCell / 2)));
+        const Color color = tint.WithAlpha(Lerp(0.55f, 0.2f, distance / static_cast<float>(kCell / 2)));
         AddStreak(list, {}, view, view.eye.position + offset, kVelocity * kExposureSeconds,
                   1.2f * pixelAtOneMetre * distance, color);
     }

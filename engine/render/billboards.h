@@ -3,7 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/view.h"
 
-/// Turns particles, lamp glows and rain into quads that face the eye.
+/// Turns contact shadows, particles, lamp glows and rain into quads.
 class Billboards {
 public:
     Billboards();
@@ -11,10 +11,12 @@ public:
     void AddAll(const View& view, DrawList& list) const;
 
 private:
+    void AddContactShadows(const View& view, DrawList& list) const;
     void AddParticles(const View& view, DrawList& list) const;
     void AddGlows(const View& view, DrawList& list) const;
     static void AddRain(const View& view, DrawList& list);
 
+    std::shared_ptr<Texture> patch_;
     std::shared_ptr<Texture> puff_;
     std::shared_ptr<Texture> halo_;
 };

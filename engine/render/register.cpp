@@ -1,6 +1,7 @@
 #include "engine/render/register.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/decal_projector.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -8,5 +9,5 @@
 #include "engine/scene/registry.h"
 
 void RegisterRender(Registry& registry) {
-    registry.AddTypes<Camera, DecalProjector, Light, MeshRenderer, ParticleEmitter>();
+    registry.AddTypes<Camera, ContactShadow, DecalProjector, Light, MeshRenderer, ParticleEmitter>();
 }

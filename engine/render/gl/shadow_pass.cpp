@@ -87,6 +87,8 @@ void ShadowPass::Draw(std::span<const Surface> casters, FrameStatistics& statist
         for (const Surface& caster : casters) {
             if (!volume.Touches(*caster.bounds)) continue;
             SetFaceCulling(caster, false);
+            // Up close, the sun would be seen to shine through a car's windows and out through the back of its doors.
+            if (range == kNear) glDisable(GL_CULL_FACE);
             program.Set(Uniform::Model, worldToClip * *caster.matrix);
             statistics.shadowTriangles += GpuMesh::Of(*caster.renderer->mesh).Draw(caster.submesh);
             ++statistics.drawCalls;

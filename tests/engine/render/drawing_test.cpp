@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/decal_projector.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
@@ -133,6 +134,17 @@ TEST_F(DrawingTest, ShadowsFallAwayFromTheSunEvenFromCastersOutOfView) {
     }
     roof.castShadows = false;
     EXPECT_NEAR(BrightnessAt({-5, 0, 0}), sunny, 0.01f);
+}
+
+TEST_F(DrawingTest, AContactShadowDarkensTheGroundUnderAnUprightObject) {
+    AddSquare({}, 40, Unlit(kWhite));
+    ContactShadow& shadow = Spawn<ContactShadow>();
+    shadow.size = {4, 12};
+    shadow.opacity = 0.5f;
+    EXPECT_THAT(ColorAt({0, 0, 3}), Shows(kGrey));
+    EXPECT_THAT(ColorAt({3, 0, 0}), Shows(kWhite));
+    shadow.Owner().SetEulerAngles({0, 0, 60});
+    EXPECT_THAT(ColorAt({0, 0, 3}), Shows(kWhite));
 }
 
 TEST_F(DrawingTest, SkyHazeAndReflectionsTakeTheEnvironmentsColours) {

@@ -1,0 +1,96 @@
+#include "content/sounds/sounds.h"
+
+#include <fmt/format.h>
+
+#include "content/sounds/recipes.h"
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    Signal (*make)();
+};
+
+template <Signal (*Recipe)(int), int Number>
+Signal Variant() {
+    return Recipe(Number);
+}
+
+template <const float& Rpm, EngineLoad Load>
+Signal DefaultEngine() {
+    return EngineVoices::Default().Synthesise(Rpm, Load);
+}
+
+using enum EngineLoad;
+using namespace Recipes;
+
+constexpr auto kEntries = std::to_array<Entry>({
+    // Loops.
+    {"EngineIdleOn", DefaultEngine<Sounds::kIdleRpm, Pulling>},
+    {"EngineIdleOff", DefaultEngine<Sounds::kIdleRpm, Overrun>},
+    {"EngineLowOn", DefaultEngine<Sounds::kLowRpm, Pulling>},
+    {"EngineLowOff", DefaultEngine<Sounds::kLowRpm, Overrun>},
+    {"EngineMedOn", DefaultEngine<Sounds::kMediumRpm, Pulling>},
+    {"EngineMedOff", DefaultEngine<Sounds::kMediumRpm, Overrun>},
+    {"EngineHighOn", DefaultEngine<Sounds::kHighRpm, Pulling>},
+    {"EngineHighOff", DefaultEngine<Sounds::kHighRpm, Overrun>},
+    {"Reverse", ReverseWhine},
+    {"Turbo", TurboWhistle},
+    {"Nitrous", NitrousHiss},
+    {"ExhaustPops1", Variant<ExhaustPops, 1>},
+    {"ExhaustPops2", Variant<ExhaustPops, 2>},
+    {"Wind", Wind},
+    {"Brake", BrakeSqueal},
+    {"SkidAsphalt", SkidOnAsphalt},
+    {"SkidGrass", SkidOnGrass},
+    {"SkidDirt", SkidOnDirt},
+    {"SkidSand", SkidOnSand},
+    {"WheelFlat", FlatTyre},
+    {"WindowMotor", WindowMotor},
+    {"MirrorMotor", MirrorMotor},
+    {"Wipers", Wipers},
+    {"Siren", Siren},
+    {"Hydraulics", Hydraulics},
+    // One-shots.
+    {"EngineStart", EngineStart},
+    {"Gear1", Variant<GearChange, 1>},
+    {"Gear2", Variant<GearChange, 2>},
+    {"Gear3", Variant<GearChange, 3>},
+    {"BlowOff1", Variant<BlowOff, 1>},
+    {"BlowOff2", Variant<BlowOff, 2>},
+    {"WheelDeflate", TyreDeflating},
+    {"WheelInflate", TyreInflating},
+    {"Bump", Bump},
+    {"Crash1", Variant<Crash, 1>},
+    {"Crash2", Variant<Crash, 2>},
+    {"Crash3", Variant<Crash, 3>},
+    {"DoorOpen", DoorOpening},
+    {"DoorClose", DoorClosing},
+    {"StalkClick", StalkClick},
+    {"Indicator", IndicatorRelay},
+    {"ButtonClick", ButtonClick},
+    {"PurchaseChime", PurchaseChime},
+});
+
+std::shared_ptr<AudioClip> ToClip(std::string_view name, const Signal& signal) {
+    return std::make_shared<AudioClip>(std::string(name), signal.Finish(), kSoundSampleRate);
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> Sounds::Clip(std::string_view name) {
+    const auto entry = std::ranges::find(kEntries, name, &Entry::name);
+    if (entry == kEntries.end()) throw std::invalid_argument(fmt::format("there is no sound named {}", name));
+    return Resources::Shared(fmt::format("sounds/{}", name), [&] { return ToClip(name, entry->make()); });
+}
+
+std::vector<std::string> Sounds::Names() {
+    std::vector<std::string> names;
+    for (const Entry& entry : kEntries) names.emplace_back(entry.name);
+    return names;
+}
+
+std::shared_ptr<AudioClip> Sounds::EngineLoop(const EngineVoice& voice, float rpm, EngineLoad load) {
+    const std::string name = fmt::format("Engine {} {} {}", voice.name, rpm, load == Pulling ? "on" : "off");
+    return Resources::Shared(name, [&] { return ToClip(name, voice.Synthesise(rpm, load)); });
+}

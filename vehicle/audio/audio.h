@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vehicle/audio/sound_records.h"
+#include "vehicle/core/component.h"
+
+/// Keeps a car's sounds in step with what it does. Disabling it silences every source on its object and below.
+class Zolt_Audio final : public Zolt_Component, public Zolt_SoundRecords {
+public:
+    int lastGear = 0;
+    /// Collected shortly after the start, and again on being disabled.
+    std::vector<Ref<AudioSource>> allAudioSources;
+    std::vector<bool> audioStatesBeforeDisabling;
+
+    void OnCollision(const Collision& collision);
+    void DeflateWheel() { PlayTyreEvent(wheelDeflateSound); }
+    void InflateWheel() { PlayTyreEvent(wheelInflateSound); }
+    /// Removes the engine layers for good, for a car whose engine something else plays.
+    void DisableEngineSounds();
+
+    static void Describe(TypeBuilder<Zolt_Audio>& type);
+
+private:
+    enum class Playing { OnDemand, LoopOnDemand, Always, Once };
+
+    void RegisterWith(Zolt_CarController& car) override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+    void Engine(Zolt_CarController& car);
+    void Gearbox(Zolt_CarController& car);
+    void Wheel(Zolt_CarController& car);
+    void Exhaust(Zolt_CarController& car);
+    void Others(const Zolt_CarController& car);
+
+    void UpdateLayer(EngineSound& layer, const Zolt_CarController& car);
+    void UpdateBrakeSqueal(Zolt_CarController& car);
+    void UpdateFlatTyre(Zolt_CarController& car);
+    void UpdatePops(bool popping);
+    void PlayTyreEvent(SingleSound& sound);
+
+    /// A loop starts silent, and anything else at the sound's full volume.
+    AudioSource& MakeSource(const Sound& sound, const Clip& clip, Playing playing);
+    /// The sound's source, made on first use. Empty for a sound without a clip.
+    Ref<AudioSource> SourceOf(Sound& sound, const Clip& clip, Playing playing);
+    Ref<AudioSource> LoopOf(SingleSound& sound) { return SourceOf(sound, sound.audioClips, Playing::Always); }
+
+    Routine CollectSourcesSoon();
+    void CollectSources() { allAudioSources = Owner().GetAllInChildren<AudioSource>(Include::Inactive); }
+};

@@ -2,7 +2,11 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/fuel_tank.h"
+#include "vehicle/addons/nos.h"
+#include "vehicle/audio/register.h"
+#include "vehicle/camera/camera.h"
 #include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/stability.h"
@@ -26,6 +30,7 @@ void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential>();
     registry.AddTypes<Zolt_Axles, Zolt_Axle, Zolt_WheelCollider, Zolt_Stability, Zolt_AeroDynamics>();
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
+    registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust, Zolt_Camera>();
 
     for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {
         registry.AddResource(ground, [ground] { return PhysicsMaterial::Named(ground); });
@@ -36,4 +41,7 @@ void RegisterDriving(Registry& registry) {
 
 }  // namespace
 
-void RegisterVehicle(Registry& registry) { RegisterDriving(registry); }
+void RegisterVehicle(Registry& registry) {
+    RegisterDriving(registry);
+    RegisterVehicleAudio(registry);
+}

@@ -60,6 +60,8 @@ void CarModel::Describe(TypeBuilder<CarModel>& type) {
         .Field("finalDriveRatio", &CarModel::finalDriveRatio)
         .Field("drivenAxles", &CarModel::drivenAxles)
         .Field("tankLitres", &CarModel::tankLitres)
+        .Field("engineVoice", &CarModel::engineVoice)
+        .Field("engineSound", &CarModel::engineSound)
         .Field("galleryPriceMin", &CarModel::galleryPriceMin)
         .Field("galleryPriceMax", &CarModel::galleryPriceMax)
         .Field("showroomPrice", &CarModel::showroomPrice);

@@ -16,6 +16,12 @@ inline constexpr int kRimStyleCount = 7;
 
 enum class DrivenAxles { Front, Rear, All };
 
+/// How a car's engine is played.
+enum class EngineSoundKind {
+    Layers,       ///< By the audio part's own four layers.
+    Synthesised,  ///< More finely, with a rev limiter, and differently in the cabin.
+};
+
 /// Metres. Heights are above the ground; a name ending in Z is a place along the car, 0 being midway between the axles.
 struct CarShape {
     float length = 0;
@@ -71,6 +77,8 @@ struct CarModel {
     float finalDriveRatio = 0;
     DrivenAxles drivenAxles = DrivenAxles::Rear;
     float tankLitres = 0;
+    std::string engineVoice;  ///< From assets/engine_voices.json.
+    EngineSoundKind engineSound = EngineSoundKind::Layers;
 
     int galleryPriceMin = 0;
     int galleryPriceMax = 0;

@@ -1,5 +1,6 @@
 #include "content/cars/drivable_car.h"
 
+#include "content/cars/car_sound.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
@@ -52,6 +53,7 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     DrivableCar car = BuildCar(root, model, CarDetail::Player, model.tankLitres);
     car.gear.car->canControl = false;
     car.gear.car->KillEngine();
+    FitCarSound(root, model.engineVoice, model.engineSound);
     root.Add<Zolt_SaveLoad>().identifier = identifier;
     return car;
 }
@@ -59,6 +61,7 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
 DrivableCar BuildTrafficCar(SceneObject& root, const CarModel& model) {
     DrivableCar car = BuildCar(root, model, CarDetail::Traffic, 0);
     car.gear.car->externalControl = true;
+    FitCarSound(root, model.engineVoice);
     FixToNormalPreset(car.gear);
     return car;
 }

@@ -1,6 +1,6 @@
 #include "vehicle/audio/audio.h"
 
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/nos.h"

@@ -52,6 +52,7 @@ void Zolt_WheelCollider::OnStart() {
     }
     forwardFrictionCurve = forwardFrictionCurve_Def = wheel.forwardFriction;
     sidewaysFrictionCurve = sidewaysFrictionCurve_Def = wheel.sidewaysFriction;
+    CreateGroundSound(*CarController());
     if (wheelModel) PutModelOnPivot();
 }
 
@@ -68,6 +69,7 @@ void Zolt_WheelCollider::Reload() {
     bumpForce = oldForce = wheelRotation = 0;
     totalSlip = wheelSlipAmountSideways = wheelSlipAmountForward = 0;
     lastSkidmark = -1;
+    StopGroundSound();
 }
 
 void Zolt_WheelCollider::AddMotorTorque(float torque) {
@@ -114,11 +116,13 @@ void Zolt_WheelCollider::Deflate() {
     wheelCollider_->radius = defRadius * deflatedRadiusMultiplier;
     const Vec3 kick = Owner().Right() * Random::Range(-1.0f, 1.0f) * kPunctureKick;
     CarController()->Rigid()->AddForceAtPosition(kick, Owner().Position(), ForceMode::Acceleration);
+    CarController()->OnWheelDeflated();
 }
 
 void Zolt_WheelCollider::Inflate() {
     if (!IsWorking() || !std::exchange(deflated, false)) return;
     if (defRadius != -1) wheelCollider_->radius = defRadius;
+    CarController()->OnWheelInflated();
 }
 
 void Zolt_WheelCollider::OnFrame() {
@@ -139,7 +143,7 @@ void Zolt_WheelCollider::OnFrame() {
 }
 
 void Zolt_WheelCollider::OnPhysicsStep() {
-    if (!IsWorking()) return;
+    if (!IsWorking()) return StopGroundSound();
     ::WheelCollider& wheel = *wheelCollider_;
     ApplyTorques(wheel);
     isGrounded = wheel.IsGrounded();
@@ -147,6 +151,7 @@ void Zolt_WheelCollider::OnPhysicsStep() {
     FindGround();
     SmoothSlips();
     ApplyFriction(wheel);
+    UpdateGroundSound(*CarController(), groundIndex, totalSlip);
     bumpForce = wheelHit.force - std::exchange(oldForce, wheelHit.force);
 }
 
@@ -260,6 +265,9 @@ void Zolt_WheelCollider::Describe(TypeBuilder<Zolt_WheelCollider>& type) {
         .State("wheelSlipAmountForward", &Self::wheelSlipAmountForward)
         .State("bumpForce", &Self::bumpForce)
         .State("oldForce", &Self::oldForce)
+        .State("skidAudioSource", &Self::skidAudioSource)
+        .State("skidClip", &Self::skidClip)
+        .State("skidVolume", &Self::skidVolume)
         .State("lastSkidmark", &Self::lastSkidmark)
         .State("forwardFrictionCurve", &Self::forwardFrictionCurve)
         .State("forwardFrictionCurve_Def", &Self::forwardFrictionCurve_Def)

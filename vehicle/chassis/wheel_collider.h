@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/physics/wheel_collider.h"
+#include "vehicle/audio/ground_sound.h"
 #include "vehicle/core/component.h"
 
 class Zolt_Axle;
 
 /// One wheel of a car, on the same object as its physics wheel. The axle and the aids make requests during a step; the
 /// wheel applies and clears them in its own. Its local position is measured from the car's centre line and middle.
-class Zolt_WheelCollider final : public Zolt_Component {
+class Zolt_WheelCollider final : public Zolt_Component, public Zolt_GroundSound {
 public:
     Ref<Zolt_Axle> connectedAxle;
     WheelHit wheelHit;

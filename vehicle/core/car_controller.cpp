@@ -1,6 +1,7 @@
 #include "vehicle/core/car_controller.h"
 
 #include "engine/physics/rigidbody.h"
+#include "vehicle/audio/audio.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/events.h"
@@ -65,6 +66,14 @@ void Zolt_CarController::CheckBehavior() {
     if (!ineffectiveBehavior && settings && settings->SelectedBehaviorType()) StartRoutine(ApplyBehaviorAfterStep());
 }
 
+void Zolt_CarController::OnWheelDeflated() {
+    if (const Ref<Zolt_Audio> audio = Audio()) audio->DeflateWheel();
+}
+
+void Zolt_CarController::OnWheelInflated() {
+    if (const Ref<Zolt_Audio> audio = Audio()) audio->InflateWheel();
+}
+
 Routine Zolt_CarController::ApplyBehaviorAfterStep() {
     co_await PhysicsStep();  // By then every part has started.
     if (const Zolt_BehaviorType* preset = ZoltSettings()->SelectedBehaviorType()) preset->ApplyTo(*this);
@@ -89,6 +98,7 @@ void Zolt_CarController::OnDisable() {
 
 void Zolt_CarController::OnCollisionEnter(const Collision& collision) {
     Zolt_Events::OnZoltCollision->Raise(this, collision);
+    if (const Ref<Zolt_Audio> audio = Audio()) audio->OnCollision(collision);
 }
 
 void Zolt_CarController::OnCollisionStay(const Collision& collision) {

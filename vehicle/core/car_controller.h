@@ -80,6 +80,10 @@ public:
     /// Applies the selected driving preset after the next physics step.
     void CheckBehavior();
 
+    /// Called by the wheels.
+    void OnWheelDeflated();
+    void OnWheelInflated();
+
     static void Describe(TypeBuilder<Zolt_CarController>& type);
 
 private:

@@ -1,5 +1,6 @@
 #include "app/game_registry.h"
 
+#include "content/sounds/register.h"
 #include "economy/register.h"
 #include "engine/character/register.h"
 #include "engine/physics/register.h"
@@ -23,5 +24,6 @@ Registry MakeGameRegistry() {
     RegisterVehicle(registry);
     RegisterMonetization(registry);
     RegisterGame(registry);
+    RegisterSounds(registry);
     return registry;
 }

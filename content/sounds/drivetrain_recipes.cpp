@@ -2,21 +2,21 @@
 
 Signal Recipes::EngineStart() {
     constexpr float kCompressionGap = 0.125f;
-    Signal sound = Signal::OneShot(1.15f);
+    Signal sound = Signal::OneShot(1.4f);
     // The starter labours against each compression stroke, and spins free as the engine catches.
     const Contour speed = Ramps({{0, 60}, {0.12f, 190}, {0.85f, 215}, {1, 330}, {1.15f, 240}});
     const auto labour = [](float t) { return std::cos(2 * kPi * t / kCompressionGap); };
     Signal starter = sound.Layer();
     starter.Tone([&](float t) { return speed(t) * (1 - 0.13f * labour(t)); }, {0.5f, 0.6f, 1, 0.5f, 0.7f, 0.3f, 0.3f});
     starter.Mix(sound.Layer().Noise().Filter(Biquad::BandPass(1900, 1.5f)), 0.55f);
-    starter.Shape([&](float t) { return 1 + 0.5f * labour(t); });
+    starter.Shape([&](float t) { return (1 + 0.5f * labour(t)) * InverseLerp(1.15f, 0.95f, t); });
 
     Signal cylinders = sound.Layer();
     for (int i = 1; i <= 6; ++i) cylinders.Puff(kCompressionGap * i, 0.025f, 0.6f, 0.5f);
-    for (int i = 0; i < 9; ++i) cylinders.Puff(0.85f + 0.033f * i, 0.009f, 1, 0.35f);
+    for (int i = 0; i < 16; ++i) cylinders.Puff(0.85f + 0.033f * i, 0.009f, 1, 0.35f);
     cylinders.Filter(Biquad::HighPass(55)).Filter(Biquad::LowPass(520, 1.5f));
 
-    sound.Mix(starter, 0.1f).Mix(cylinders, 0.12f).Shape(Ramps({{0, 0}, {0.08f, 1}, {0.95f, 1}, {1.15f, 0}}));
+    sound.Mix(starter, 0.1f).Mix(cylinders, 0.12f).Shape(Ramps({{0, 0}, {0.08f, 1}, {1.1f, 1}, {1.4f, 0}}));
     return sound.Ring(0, 900, 0.008f, 0.3f).SetPeak(0.6f);
 }
 

@@ -9,7 +9,7 @@ namespace {
 /// Long enough that the ear does not catch the repeat.
 constexpr float kLoopSeconds = 1;
 constexpr float kSpeedOfSoundInExhaust = 480;
-constexpr float kPipeReflection = -0.3f;
+constexpr float kPipeReflection = -0.22f;
 /// No two combustions are alike. These are the spreads of their strength, and of their timing as a share of the gap.
 constexpr float kStrengthJitter = 0.12f;
 constexpr float kTimingJitter = 0.015f;
@@ -43,8 +43,7 @@ void AddFirings(Signal& exhaust, const EngineVoice& voice, int cycles, const Loa
 void PassThroughExhaust(Signal& exhaust, const EngineVoice& voice, const LoadCharacter& character) {
     exhaust.Filter(Biquad::HighPass(45)).Pipe(2 * voice.pipeLength / kSpeedOfSoundInExhaust, kPipeReflection);
     for (const float frequency : voice.resonances) exhaust.Filter(Biquad::Resonance(frequency, 3, 2.2f));
-    exhaust.Saturate(character.drive).Filter(Biquad::HighPass(20));
-    exhaust.Filter(Biquad::LowPass(voice.brightness * character.brightness));
+    exhaust.Saturate(character.drive).Filter(Biquad::LowPass(voice.brightness * character.brightness));
 }
 
 Signal ValveClatter(Signal valves, int closings) {
@@ -69,7 +68,8 @@ Signal EngineVoice::Synthesise(float rpm, EngineLoad load) const {
     AddFirings(engine, *this, cycles, character);
     PassThroughExhaust(engine, *this, character);
     const Signal valves = ValveClatter(engine.Layer(), cycles * static_cast<int>(cylinders.size()));
-    return engine.SetLevel(character.level).Mix(valves, clatter * kOverrun.level).SetLevel(character.level);
+    engine.SetLevel(character.level).Mix(valves, clatter * kOverrun.level);
+    return engine.Saturate(1).Filter(Biquad::HighPass(20)).SetLevel(character.level);
 }
 
 void EngineVoice::Describe(TypeBuilder<EngineVoice>& type) {

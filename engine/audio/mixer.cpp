@@ -9,8 +9,6 @@
 
 namespace {
 
-/// Leaves room for a few loud sounds at once before the output limiter has to step in.
-constexpr float kHeadroom = 0.7f;
 constexpr float kAudibleGain = 0.001f;
 /// Longer than any device takes to mix one stretch.
 constexpr double kFadeSeconds = 0.06;
@@ -128,7 +126,7 @@ uint32_t Mixer::BufferOf(const std::shared_ptr<AudioClip>& clip) {
 VoiceSettings Mixer::SettingsOf(const Sound& sound, float recedingSpeed) {
     const AudioSource& source = *sound.source;
     const float placement = source.spatialBlend * Clamp01(glm::length(sound.offset) / kCentredWithin);
-    return {.gain = std::min(sound.gain, 1.0f) * kHeadroom,
+    return {.gain = sound.gain,
             .pitch = source.Pitch() * DopplerShift(recedingSpeed * source.dopplerLevel * source.spatialBlend),
             .direction = Lerp(kForward, Normalized(sound.offset), placement),
             .loop = source.Loops(*sound.playback),

@@ -100,6 +100,7 @@ TEST_P(CarMixTest, BrakesSquealAndAFlatTyreRumblesOnlyWhileTheCarRolls) {
     RunFor(0.5);
     EXPECT_LT(audio.wheelFlatSound.audioSource->volume, 0.1);
     Launch(50);
+    Hold(Key::W, 0.5);
     EXPECT_GT(audio.wheelFlatSound.audioSource->volume, 0.5);
     EXPECT_EQ(audio.brakeSound.audioSource->volume, 0);
 

@@ -77,7 +77,8 @@ struct TypeInfo {
     const std::type_info* cppType = nullptr;
     std::string name;  ///< Without namespaces.
     TypeKind kind = TypeKind::Record;
-    void (*assign)(void* to, const void* from) = nullptr;  ///< Null if it cannot be copied.
+    void (*assign)(void* to, const void* from) = nullptr;   ///< Null if it cannot be copied.
+    std::shared_ptr<void> (*clone)(const void*) = nullptr;  ///< Likewise.
 
     // Bool, Integer, Real and Enum.
     long double (*getNumber)(const void*) = nullptr;

@@ -114,6 +114,9 @@ const TypeInfo& BuildType() {
     TypeInfo& type = NewType(typeid(T));
     if constexpr (std::is_copy_assignable_v<T>) {
         type.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+        type.clone = [](const void* from) -> std::shared_ptr<void> {
+            return std::make_shared<T>(*static_cast<const T*>(from));
+        };
     }
     if constexpr (std::same_as<T, bool>) {
         FillNumber<T, T>(type, TypeKind::Bool);

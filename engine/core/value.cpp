@@ -67,6 +67,14 @@ Value Value::Part(Value part) const {
     return part;
 }
 
+Value Value::Snapshot() const {
+    if (!type_) return {};
+    if (type_->toObject) return Of(Ref<Object>(AsObject()));
+    if (!type_->clone) throw CastError(type_->name + " cannot be copied");
+    const std::shared_ptr<void> copy = type_->clone(address_);
+    return {*type_, copy.get(), copy};
+}
+
 void Value::Assign(const Value& source) const {
     if (!TryAssign(source)) throw CastError(fmt::format("{} is not a valid {}", source.ToString(), Type().name));
 }

@@ -69,6 +69,9 @@ public:
         return result;
     }
 
+    /// Keeps the value as it is now; of an object, a `Ref`. Throws if it cannot be copied.
+    Value Snapshot() const;
+
     /// Copies `source` into this value. Numbers convert to each other if they fit, text parses as a number, boolean or
     /// enumerator, and a reference takes any object of a fitting class. Anything else throws `CastError`.
     void Assign(const Value& source) const;

@@ -1,24 +1,6 @@
 #include "tests/support/engine_test.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include "engine/core/random.h"
-
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "forecourt-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TemporaryDirectory::Write(const std::string& name, std::string_view content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-}
 
 EngineTest::EngineTest() {
     Log::Redirect([this](LogLevel level, std::string_view text) { log_[level].emplace_back(text); });

@@ -6,21 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_run.h"
 #include "engine/scene/scenes.h"
-
-/// A directory that lasts as long as this object.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    void Write(const std::string& name, std::string_view content) const;
-
-private:
-    std::filesystem::path path_;
-};
+#include "tests/support/temporary_directory.h"
 
 /// A running game with an empty scene, a fixed seed and a simulated clock.
 /// A logged error that the test has not taken with `TakeLog` fails it.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "tests/runner/path.h"
+#include "tests/support/fake_input.h"
+
+/// What a script needs from the program that runs the game.
+struct Stage {
+    double frameSeconds = 1.0 / 60;
+    std::function<void()> runFrame;
+    std::function<void(const std::string& file)> takeScreenshot;
+    std::function<void(const std::string& line)> print;
+};
+
+/// Carries out a playtest's commands.
+class Script {
+public:
+    explicit Script(Stage stage) : stage_(std::move(stage)) {}
+
+    /// Throws if the command fails, with what was found instead.
+    void Execute(std::string_view line);
+
+private:
+    using Arguments = std::span<const Word>;
+
+    struct Command {
+        std::string_view name;
+        std::string_view usage;
+        size_t minArguments;
+        size_t maxArguments;
+        void (Script::*run)(Arguments);
+    };
+    static const Command& FindCommand(std::string_view name);
+
+    void Wait(Arguments arguments);
+    void Until(Arguments arguments);
+    void Expect(Arguments arguments);
+    void Print(Arguments arguments);
+    void Let(Arguments arguments);
+    void Set(Arguments arguments);
+    void Goto(Arguments arguments);
+    void Screenshot(Arguments arguments);
+
+    void PressKey(Arguments arguments);
+    void Pad(Arguments arguments);
+    void Click(Arguments arguments);
+    void Finger(Arguments arguments);
+    void Drag(Arguments arguments);
+    void Scroll(Arguments arguments);
+    void Tilt(Arguments arguments);
+    void Focus(Arguments arguments);
+
+    int FramesIn(const Word& seconds) const;
+    void RunFrames(int count = 1) const;
+    bool ConditionHolds(Arguments condition) const;
+    SceneObject& ObjectAt(const Word& path) const;
+    Vec2 PressPoint(const Word& path, bool mayBeCovered = false) const;
+    void PressMouseAt(Vec2 position) const;
+
+    Stage stage_;
+    Paths paths_;
+    std::optional<FakeInput::Gamepad> gamepad_;
+    std::map<int, Vec2> fingers_;
+};

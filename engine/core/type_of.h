@@ -114,6 +114,8 @@ const TypeInfo& BuildType() {
     TypeInfo& type = NewType(typeid(T));
     if constexpr (std::is_copy_assignable_v<T>) {
         type.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+    }
+    if constexpr (std::is_copy_assignable_v<T> && std::is_copy_constructible_v<T>) {
         type.clone = [](const void* from) -> std::shared_ptr<void> {
             return std::make_shared<T>(*static_cast<const T*>(from));
         };

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/scope_exit.h"
 #include "engine/input/event_queue.h"
 #include "engine/input/input.h"
@@ -32,11 +33,8 @@ std::shared_ptr<void> StartSubsystem(Uint32 subsystem) {
 }
 
 /// Left to itself, SDL tries display servers that are not there, noisily, and then settles for an invisible window.
-void ChooseVideoDriver(bool offscreen) {
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else if (std::string_view(SDL_GetPlatform()) == "Linux") {
+void ChooseVideoDriver() {
+    if (std::string_view(SDL_GetPlatform()) == "Linux") {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
 }
@@ -60,24 +58,28 @@ SDL_Window* OpenGlWindow(const WindowSettings& settings) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                             settings.height, flags);
 }
 
 [[noreturn]] void Fail(std::string_view problem) { throw FatalError(fmt::format("{} ({})", problem, SDL_GetError())); }
 
-void WaitWhilePaused() {
+void SitOutPause(GameRun& run) {
+    const bool wasSilent = AudioListener::Paused();
+    AudioListener::SetPaused(true);
+    // One more frame stops the sounds, and commits whatever the game saved on being paused.
+    run.Frame(1.0 / kUsualRefreshRate);
     while (Application::IsPaused() && !Application::QuitRequested()) {
         std::this_thread::sleep_for(kPausedPollInterval);
         Platform::PumpEvents();
     }
+    AudioListener::SetPaused(wasSilent);
 }
 
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
-    ChooseVideoDriver(settings.offscreen);
+    ChooseVideoDriver();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
@@ -89,13 +91,11 @@ Window::Window(const WindowSettings& settings) {
     if (window_) context_ = {SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext};
     if (!context_) Fail("the graphics driver does not offer OpenGL ES 3");
 
-    if (!settings.offscreen) {
-        SDL_GL_SetSwapInterval(1);
-        SDL_StopTextInput();  // An input method would swallow the keys.
-        controllers_ = StartSubsystem(SDL_INIT_GAMECONTROLLER);
-        sensors_ = StartSubsystem(SDL_INIT_SENSOR);
-        if (sensors_) accelerometer_ = OpenAccelerometer();
-    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();  // An input method would swallow the keys.
+    controllers_ = StartSubsystem(SDL_INIT_GAMECONTROLLER);
+    sensors_ = StartSubsystem(SDL_INIT_SENSOR);
+    if (sensors_) accelerometer_ = OpenAccelerometer();
     Renderer::Start();
 }
 
@@ -121,16 +121,15 @@ void Window::Play(GameRun& run) {
     Clock::time_point lastStart = Clock::now();
     while (!Application::QuitRequested()) {
         Platform::PumpEvents();
+        if (Application::IsPaused()) {
+            SitOutPause(run);
+            lastStart = Clock::now();
+            continue;
+        }
         PublishSize();
         const Clock::time_point start = Clock::now();
         run.Frame(std::chrono::duration<double>(start - std::exchange(lastStart, start)).count());
         if (Input::WasPressed(Key::F11)) ToggleFullscreen();
-
-        // Only after a frame, so that what the game saved on being paused has been committed.
-        if (Application::IsPaused()) {
-            WaitWhilePaused();
-            lastStart = Clock::now();
-        }
         std::this_thread::sleep_until(pacer.NextStart(Clock::now(), FrameRate()));
     }
 }

@@ -11,8 +11,6 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    /// Needs no display, and is never seen.
-    bool offscreen = false;
 };
 
 /// The game's window, with the renderer started on it and the input devices listened to. It must outlive the run.

@@ -55,6 +55,10 @@ std::string Store::GetString(std::string_view key, std::string_view fallback) {
 bool Store::HasKey(std::string_view key) { return Lookup(key) != nullptr; }
 size_t Store::KeyCount() { return store->entries.size(); }
 
+void Store::ForEach(const std::function<void(const std::string&, const StoredValue&)>& visit) {
+    for (const auto& [key, value] : store->entries) visit(key, value);
+}
+
 std::optional<Store::StoredValue> Store::Find(std::string_view key) {
     const StoredValue* value = Lookup(key);
     return value ? std::optional(*value) : std::nullopt;

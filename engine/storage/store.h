@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ std::string GetString(std::string_view key, std::string_view fallback = "");
 std::optional<StoredValue> Find(std::string_view key);
 bool HasKey(std::string_view key);
 size_t KeyCount();
+/// In no particular order.
+void ForEach(const std::function<void(const std::string& key, const StoredValue& value)>& visit);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/random.h"
+#include "engine/render/headless_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame_phase.h"
@@ -74,7 +75,7 @@ public:
         if (!options.audioFile.empty()) AudioDevice::RecordTo(options.audioFile);
         if (options.render) {
             StartGraphics();
-            OnFramePhase(FramePhase::Draw).Add(Renderer::DrawFrame);
+            OnFramePhase(FramePhase::Draw).Add(Renderer::Capture);
         }
 
         Launch(run_, options);
@@ -103,7 +104,7 @@ private:
     void RunFrame() { run_.Frame(1 / options_.framesPerSecond); }
 
     void StartGraphics() {
-        if (!window_) window_.emplace(options_.window);
+        if (!graphics_) graphics_.emplace();
     }
 
     void TakeScreenshot(const std::filesystem::path& file) {
@@ -114,7 +115,7 @@ private:
 
     const PlaytestOptions& options_;
     std::optional<TemporaryDirectory> temporarySave_;
-    std::optional<Window> window_;
+    std::optional<HeadlessContext> graphics_;
     GameRun run_;
 };
 
@@ -123,7 +124,6 @@ private:
 int main(int argc, char** argv) try {
     Registry registry = MakeGameRegistry();
     PlaytestOptions options;
-    options.window.offscreen = true;
     if (const std::optional<int> status = ParseOptions(argc, argv, registry, options)) return *status;
 
     std::ifstream file;

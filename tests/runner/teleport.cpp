@@ -49,4 +49,5 @@ void TeleportCar(SceneObject& car, const SceneObject& target, Vec2 offset) {
     car.SetWorldPose({ground.point + ground.normal * (RideHeight(car) + kClearance), rotation});
     car.Get<Rigidbody>()->SetVelocity({});
     car.Get<Rigidbody>()->SetAngularVelocity({});
+    for (const Ref<WheelCollider> wheel : car.GetAllInChildren<WheelCollider>()) wheel->StopSpinning();
 }

@@ -52,7 +52,7 @@ std::optional<RaycastHit> FindNearest(const Ray& ray, float radius, float maxDis
 int CollectOverlaps(const Probe& probe, std::span<Ref<Collider>> found, const QueryFilter& filter) {
     size_t count = 0;
     ForEachCandidate(probe.WorldBounds(), filter, [&](const Fixture& fixture) {
-        if (count < found.size() && FindOverlap(fixture, probe)) found[count++] = fixture.Source();
+        if (count < found.size() && Touches(fixture, probe)) found[count++] = fixture.Source();
     });
     return static_cast<int>(count);
 }

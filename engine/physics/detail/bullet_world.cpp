@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 
+#include "engine/physics/detail/seams.h"
 #include "engine/physics/detail/simulation.h"
 
 namespace Physics::detail {
@@ -53,6 +54,7 @@ bool FinishContact(btManifoldPoint& point, const btCollisionObjectWrapper* partA
     point.m_combinedRestitution = (MaterialOf(a).bounciness + MaterialOf(b).bounciness) / 2;
     StoreId(a, point.m_partId0, point.m_index0);
     StoreId(b, point.m_partId1, point.m_index1);
+    SmoothOverSeam(point, *partA, *partB);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -166,6 +167,20 @@ std::optional<Impact> CastProbe(const Fixture& fixture, const Probe& probe, Vec3
                      nearest = {FromBullet(result.m_hitPoint), FromBullet(result.m_normal), distance};
                  });
     return ToWorld(nearest, pose);
+}
+
+bool Touches(const Fixture& fixture, const Probe& probe) {
+    const Pose local = fixture.WorldPose().Inverse() * probe.pose;
+    bool touches = false;
+    ForEachPiece(
+        *fixture.Shape(), BoundsOf(probe.shape, local), [&](const btConvexShape& piece, const btTransform& place) {
+            // The distance is that between the shapes' cores, and there is none if those overlap.
+            btGjkEpaSolver2::sResults gap;
+            touches = touches ||
+                      !btGjkEpaSolver2::Distance(&probe.shape, ToBullet(local), &piece, place, {1, 0, 0}, gap) ||
+                      gap.distance < probe.shape.getMargin() + piece.getMargin();
+        });
+    return touches;
 }
 
 std::optional<Impact> FindOverlap(const Fixture& fixture, const Probe& probe) {

@@ -26,7 +26,8 @@ std::optional<Impact> CastRay(const Fixture& fixture, const Ray& ray, float maxD
 /// With `skipTouching`, whatever the probe touches at the start does not stop it.
 std::optional<Impact> CastProbe(const Fixture& fixture, const Probe& probe, Vec3 direction, float maxDistance,
                                 bool skipTouching = false);
-/// The deepest overlap.
+bool Touches(const Fixture& fixture, const Probe& probe);
+/// The deepest overlap, which takes far longer to find.
 std::optional<Impact> FindOverlap(const Fixture& fixture, const Probe& probe);
 
 /// The fixture's own shape must be convex.

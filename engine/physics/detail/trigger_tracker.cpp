@@ -36,7 +36,7 @@ void TriggerTracker::Detect(const BulletWorld& world, const CollisionFilters& fi
         if (!visitor->Shape()->isConvex()) continue;
         const auto test = [&](const Fixture& other) {
             if (&other == visitor || AreOfOneFamily(*visitor, other) || !filters.Allow(*visitor, other)) return;
-            if (FindOverlap(other, ProbeOf(*visitor))) found.push_back(Touch::Between(*visitor, other));
+            if (Touches(other, ProbeOf(*visitor))) found.push_back(Touch::Between(*visitor, other));
         };
         const Bounds bounds = visitor->WorldBounds();
         ForEachTrigger(bounds, test);

@@ -157,6 +157,22 @@ TEST_F(WheelTest, ACarAtFullSpeedNeverPassesAThinWall) {
     }
 }
 
+TEST_F(WheelTest, ACarScrapingAlongABarrierDoesNotCatchOnItsSeams) {
+    Ground();
+    for (float z = 0; z < 200; z += 4) {
+        Quad("Sheet", {{1.2f, 0, z}, {1.2f, 0, z + 4}, {1.2f, 1, z + 4}, {1.2f, 1, z}});
+        Box("Block", {41.4f, 0.5f, z + 2}, {0.4f, 1, 4});
+    }
+    for (int i = 0; i < 40; ++i) {
+        BuildCar({{i % 2 * 40, kRestHeight, i * 0.1f}, FromEuler(0, 2 + i % 5, 0)});
+        body_->SetVelocity(car_->Forward() * 40.0f);
+        Steer(1);
+        Step(75);
+        EXPECT_GT(body_->Velocity().z, 28) << i;
+        car_->SetActive(false);
+    }
+}
+
 TEST_F(WheelTest, TowsATrailerRoundABendAndTakesItAlongWhenTeleported) {
     Ground();
     BuildCar();

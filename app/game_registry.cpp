@@ -1,5 +1,6 @@
 #include "app/game_registry.h"
 
+#include "content/proving_ground/proving_ground.h"
 #include "content/sounds/register.h"
 #include "economy/register.h"
 #include "engine/character/register.h"
@@ -9,8 +10,8 @@
 #include "engine/weather/register.h"
 #include "foundation/register.h"
 #include "game/register.h"
-#include "vehicle/register.h"
 #include "monetization/register.h"
+#include "vehicle/register.h"
 
 Registry MakeGameRegistry() {
     Registry registry;
@@ -25,5 +26,6 @@ Registry MakeGameRegistry() {
     RegisterMonetization(registry);
     RegisterGame(registry);
     RegisterSounds(registry);
+    registry.AddScene("proving-ground", BuildProvingGround);
     return registry;
 }

@@ -3,11 +3,14 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/wav_writer.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/frame_phase.h"
 
 namespace {
@@ -41,6 +44,19 @@ struct Loopback {
 
 PerRun<Output> output;
 PerRun<Loopback> loopback;
+
+/// Without a sound card, the system's sound libraries print a screenful of their own errors.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int realStderr = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const ScopeExit restore([=] {
+        dup2(realStderr, STDERR_FILENO);
+        close(nowhere);
+        close(realStderr);
+    });
+    return alcOpenDevice(nullptr);
+}
 
 /// Takes over the device, which may be null. `attributes` are pairs of a key and its value.
 bool StartMixing(ALCdevice* device, std::vector<ALCint> attributes) {
@@ -77,7 +93,7 @@ void MixOneFrame() {
 }  // namespace
 
 bool AudioDevice::Open() {
-    if (StartMixing(alcOpenDevice(nullptr), {})) return true;
+    if (StartMixing(OpenDefaultDeviceQuietly(), {})) return true;
     Log::Warning("No sound device could be opened, so the game will be silent.");
     return false;
 }

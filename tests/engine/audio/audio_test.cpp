@@ -68,6 +68,20 @@ TEST_F(AudioTest, DeactivatingStopsASourceAndOnlyPlayOnAwakeBringsItBack) {
     }
 }
 
+// In a process of its own, because OpenAL chooses its driver only once.
+TEST_F(AudioTest, WithoutASoundCardThereIsOneWarningAndTheGameGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [this] {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        Log::Redirect({});
+        const bool opened = AudioDevice::Open();
+        const AudioSource& source = Hum(440);
+        RunFrames();
+        std::_Exit(!opened && source.IsPlaying() ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^warning: No sound device[^\n]*\n$");
+}
+
 TEST_F(AudioTest, TheRecordingIsAWavFileAsLongAsTheFrames) {
     const TemporaryDirectory directory;
     EXPECT_THROW(AudioDevice::RecordTo(directory.Path() / "missing" / "mix.wav"), FatalError);

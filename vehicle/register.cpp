@@ -6,7 +6,6 @@
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/addons/nos.h"
 #include "vehicle/audio/register.h"
-#include "vehicle/camera/camera.h"
 #include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/stability.h"
@@ -30,7 +29,7 @@ void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential>();
     registry.AddTypes<Zolt_Axles, Zolt_Axle, Zolt_WheelCollider, Zolt_Stability, Zolt_AeroDynamics>();
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
-    registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust, Zolt_Camera>();
+    registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust>();
 
     for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {
         registry.AddResource(ground, [ground] { return PhysicsMaterial::Named(ground); });

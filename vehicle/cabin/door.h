@@ -49,6 +49,7 @@ private:
     float Gap() const;
     void SwingOpen();
     void HangFree();
+    void Latch();
     void SetSimulated(bool simulated);
     void JoinSimulation();
 

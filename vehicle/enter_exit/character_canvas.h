@@ -9,12 +9,17 @@ class Kel_CharacterCanvas final : public Component {
 public:
     static constexpr int kOnFoot = 0;
     static constexpr int kInVehicle = 1;
+    /// The virtual button that switches between the third- and the first-person view.
+    static constexpr const char* kNextCameraButton = "Next Camera";
 
     static inline PerRun<Event<Ref<Kel_CharacterCanvas>>> OnKelCanvasSpawned;
 
     int displayType = kOnFoot;
     std::vector<Ref<SceneObject>> onFootPanels;
     Ref<SceneObject> getInPrompt;  ///< Shown while a car is in reach.
+    Ref<SceneObject> nextCameraButton;
+
+    static void PressNextCamera();
 
     static void Describe(TypeBuilder<Kel_CharacterCanvas>& type);
 

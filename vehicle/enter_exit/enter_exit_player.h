@@ -49,6 +49,4 @@ private:
     void OnDestroy() override;
 
     Ray LookRay() const;
-    Routine GetInRoutine(Ref<Kel_EnterExitVehicle> vehicle);
-    Routine GetOutRoutine(Ref<Kel_EnterExitVehicle> vehicle);
 };

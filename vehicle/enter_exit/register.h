@@ -1,0 +1,6 @@
+#pragma once
+
+class Registry;
+
+/// Getting in and out of cars, with the doors that it takes.
+void RegisterEnterExit(Registry& registry);

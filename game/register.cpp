@@ -9,6 +9,10 @@
 #include "game/gallery/gallery_dialogs.h"
 #include "game/gallery/gallery_save_load.h"
 #include "game/gates/gate_animator.h"
+#include "game/player/gait_animation.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_save_load.h"
+#include "game/player/saved_pose.h"
 #include "game/property/player_property.h"
 #include "game/property/purchase_area.h"
 #include "game/property/purchase_panels.h"
@@ -17,6 +21,7 @@ void RegisterGame(Registry& registry) {
     registry.AddTypes<Bootloader, SceneController>();
     registry.AddTypes<MoneyAmountText, Bank, WithdrawMoneyDialogPanel>();
     registry.AddTypes<PlayerHouse, PlayerYacht, PurchaseArea, PurchaseDialogPanel, PurchaseCutscenePanel>();
+    registry.AddTypes<PlayerController, PlayerSaveLoad, PlayableArea, GaitAnimation>();
     registry.AddTypes<Gate, GateArea, GateAnimator>();
     registry.AddTypes<GalleryCar, GalleryCarManager, GalleryCarSpawnPoint, GallerySlot, GallerySaveLoad,
                       PreCreatedGalleryCar, GalleryCarPurchaseDialogPanel, GalleryCarSaleDialogPanel,

@@ -19,6 +19,7 @@
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/enter_exit/register.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
 
@@ -42,5 +43,6 @@ void RegisterDriving(Registry& registry) {
 
 void RegisterVehicle(Registry& registry) {
     RegisterDriving(registry);
+    RegisterEnterExit(registry);
     RegisterVehicleAudio(registry);
 }

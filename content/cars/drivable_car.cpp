@@ -1,6 +1,8 @@
 #include "content/cars/drivable_car.h"
 
 #include "content/cars/car_sound.h"
+#include "content/cars/fittings/doors.h"
+#include "content/cars/fittings/driver.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
@@ -54,6 +56,8 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     car.gear.car->canControl = false;
     car.gear.car->KillEngine();
     FitCarSound(root, model.engineVoice, model.engineSound);
+    FitDoors(car);
+    FitDriver(car);
     root.Add<Zolt_SaveLoad>().identifier = identifier;
     return car;
 }

@@ -8,6 +8,7 @@ struct DrivableCar {
     const CarModel& model;
     CarBody body;
     RunningGear gear;
+    Ref<SceneObject> driver;  ///< A player car's seated figure, which starts inactive.
 };
 
 // Both make `root`, which must not be active yet, into a car of that model. Its origin is on the ground.

@@ -1,11 +1,13 @@
 #include "content/hud/hud.h"
 
+#include "content/hud/on_foot_hud.h"
 #include "content/hud/trading_hud.h"
 #include "content/ui/hud_layout.h"
 
 void BuildHud(SceneObject& scene) {
     const HudLayout hud = BuildHudLayout(scene);
     AddWallet(hud);
+    AddOnFootHud(hud);
     AddTradingDialogs(hud);
     AddConsentForm(hud);
 }

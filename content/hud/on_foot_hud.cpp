@@ -1,0 +1,32 @@
+#include "content/hud/on_foot_hud.h"
+
+#include "content/ui/controls.h"
+#include "content/ui/hud_layout.h"
+#include "vehicle/enter_exit/character_canvas.h"
+
+namespace {
+
+Button& AddGetInPrompt(SceneObject& parent) {
+    SceneObject& prompt = UiKit::Row(parent, "Get In");
+    prompt.Get<ListLayout>()->padding = Insets::Symmetric(Theme::kSpaceLarge, 0);
+    UiKit::RectOf(prompt).sizeDelta.y = Theme::kRoundButtonSize;
+    UiKit::KeyCap(prompt, "Enter");
+    UiKit::Label(prompt, {"hud.get_in"}, Theme::kStrong);
+    prompt.SetActive(false);
+    return UiKit::AddButton(prompt, UiKit::Look::Glass, Theme::kRoundButtonSize / 2);
+}
+
+}  // namespace
+
+void AddOnFootHud(const HudLayout& hud) {
+    auto& canvas = hud.canvas.Add<Kel_CharacterCanvas>();
+
+    Button& getIn = AddGetInPrompt(hud.messages);
+    getIn.onClick.Bind(canvas, "Interact");
+    canvas.getInPrompt = getIn.Owner();
+
+    Button& nextCamera = UiKit::IconButton(hud.actions, Kel_CharacterCanvas::kNextCameraButton, "visibility");
+    nextCamera.onClick.Bind(canvas, "PressNextCamera");
+    canvas.nextCameraButton = nextCamera.Owner();
+    canvas.onFootPanels.emplace_back(nextCamera.Owner());
+}

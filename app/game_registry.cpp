@@ -1,6 +1,7 @@
 #include "app/game_registry.h"
 
 #include "content/proving_ground/proving_ground.h"
+#include "content/register.h"
 #include "content/sounds/register.h"
 #include "economy/register.h"
 #include "engine/character/register.h"
@@ -27,5 +28,6 @@ Registry MakeGameRegistry() {
     RegisterGame(registry);
     RegisterSounds(registry);
     registry.AddScene("proving-ground", BuildProvingGround);
+    RegisterContent(registry);
     return registry;
 }

@@ -28,6 +28,7 @@ struct CityFile {
     /// A letter for each cell between the streets, north at the top. Neighbours with one capital form a single block.
     std::vector<std::string> districts;
     Rect shore;
+    Vec2 spire;
     PlaceEntry lot, bazaar, showroom, garage;
     std::vector<PlaceEntry> banks, fuelStations, houses, yachts;
     /// Rectangles of streets, driven clockwise: with right turns only, traffic never has to give way.
@@ -50,7 +51,7 @@ struct CityFile {
     static void Describe(TypeBuilder<CityFile>& type) {
         using F = CityFile;
         type.Field("streetsX", &F::streetsX).Field("streetsZ", &F::streetsZ).Field("districts", &F::districts);
-        type.Field("shore", &F::shore).Field("lot", &F::lot).Field("bazaar", &F::bazaar);
+        type.Field("shore", &F::shore).Field("spire", &F::spire).Field("lot", &F::lot).Field("bazaar", &F::bazaar);
         type.Field("showroom", &F::showroom).Field("garage", &F::garage).Field("banks", &F::banks);
         type.Field("fuelStations", &F::fuelStations).Field("houses", &F::houses).Field("yachts", &F::yachts);
         type.Field("trafficCircuits", &F::trafficCircuits);
@@ -221,6 +222,7 @@ CityPlan MakePlan(const CityFile& file) {
     plan.blocks = PlanBlocks(file);
     plan.streets = PlanStreets(file);
     plan.ringRoad = {file.Junction(0, 0), file.Junction(file.Columns(), file.Rows())};
+    plan.spire = file.spire;
     plan.shopNames = file.shopNames;
     plan.warehouseNames = file.warehouseNames;
     return plan;

@@ -129,6 +129,8 @@ struct CityPlan {
     Rect shore;
     /// All that can be reached.
     Rect bounds;
+    /// Where the tallest tower stands, on the corner of a downtown block.
+    Vec2 spire;
 
     std::vector<std::string> shopNames;
     std::vector<std::string> warehouseNames;

@@ -6,7 +6,7 @@ class SceneObject;
 
 namespace City {
 
-/// A child with the leaf's mesh and collider, at its closed pose.
+/// Adds the leaf, closed, with its mesh and its collider, as a child of an object that is not turned.
 SceneObject& AddGateLeaf(SceneObject& parent, const GateLeaf& leaf);
 
 }  // namespace City

@@ -1,0 +1,16 @@
+#include "content/city/city_scene.h"
+
+#include "content/city/city_scenery.h"
+#include "engine/weather/weather_system.h"
+#include "game/flow/scene_controller.h"
+
+namespace City {
+
+void BuildScene(SceneObject& root) {
+    root.AddChild("SceneController").Add<SceneController>();
+    root.AddChild("Weather").Add<WeatherSystem>();
+    // Last, so that searches of the scene find what they want before they come to its thousands of objects.
+    AddScenery(root);
+}
+
+}  // namespace City

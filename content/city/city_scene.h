@@ -1,0 +1,9 @@
+#pragma once
+
+class SceneObject;
+
+namespace City {
+
+void BuildScene(SceneObject& root);
+
+}  // namespace City

@@ -1,0 +1,19 @@
+#include "content/register.h"
+
+#include "content/city/city_scene.h"
+#include "engine/scene/registry.h"
+#include "game/flow/bootloader.h"
+
+namespace {
+
+void BuildBootScene(SceneObject& root) {
+    SceneObject& boot = root.AddChild("Bootloader");
+    boot.Add<Bootloader>().ramWarning = &boot.AddChild("RamWarning");
+}
+
+}  // namespace
+
+void RegisterContent(Registry& registry) {
+    registry.AddScene("boot", BuildBootScene);
+    registry.AddScene("city", City::BuildScene);
+}

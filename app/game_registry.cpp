@@ -1,6 +1,5 @@
 #include "app/game_registry.h"
 
-#include "content/proving_ground/proving_ground.h"
 #include "content/register.h"
 #include "content/sounds/register.h"
 #include "economy/register.h"
@@ -27,7 +26,6 @@ Registry MakeGameRegistry() {
     RegisterMonetization(registry);
     RegisterGame(registry);
     RegisterSounds(registry);
-    registry.AddScene("proving-ground", BuildProvingGround);
     RegisterContent(registry);
     return registry;
 }

@@ -16,7 +16,9 @@ Vec3 Unscale(Vec3 value, Vec3 scale) {
 }  // namespace
 
 SceneObject::SceneObject(std::string name, SceneObject* parent)
-    : name_(std::move(name)), parent_(parent), activeInHierarchy_(parent && parent->activeInHierarchy_) {}
+    : name_(std::move(name)), parent_(parent), activeInHierarchy_(parent && parent->activeInHierarchy_) {
+    TypeOf<SceneObject>();  // `Type` finds only descriptions that have been asked for.
+}
 
 SceneObject::~SceneObject() = default;
 

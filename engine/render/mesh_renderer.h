@@ -17,7 +17,7 @@ public:
     bool receiveShadows = true;
 
     /// Drawn while the distance from a perspective camera is in [minDistance, maxDistance), both scaled by the quality
-    /// level. It is measured to the centre of the bounds.
+    /// level. It is measured to the centre of the bounds. For an orthographic camera it counts as 0.
     float minDistance = 0;
     float maxDistance = kAnyDistance;
     /// Measures that distance to this object instead. Detail levels that share one change over without gap or overlap.

@@ -9,10 +9,11 @@ namespace {
 /// Moves a surface behind all others in the order, however far away those are.
 constexpr float kLater = 1e4f;
 
-bool IsInDetailRange(const MeshRenderer& renderer, const Bounds& bounds, Vec3 eye, float scale) {
+bool IsInDetailRange(const MeshRenderer& renderer, const Bounds& bounds, const View& view, float scale) {
+    if (view.camera.orthographic) return renderer.minDistance <= 0;
     if (renderer.minDistance <= 0 && renderer.maxDistance >= MeshRenderer::kAnyDistance) return true;
     const Vec3 anchor = renderer.distanceAnchor ? renderer.distanceAnchor->Position() : bounds.Center();
-    const float distance = glm::distance(anchor, eye) / scale;
+    const float distance = glm::distance(anchor, view.eye.position) / scale;
     return distance >= renderer.minDistance && distance < renderer.maxDistance;
 }
 
@@ -46,10 +47,7 @@ void Visibility::Collect(const View& view, const Frustum* shadowVolume) {
         if (!view.camera.cullingMask.Contains(renderer->Owner().GetLayer())) continue;
         if (!renderer->mesh || renderer->mesh->LocalBounds().IsEmpty()) continue;
         const auto& placement = renderer->CurrentPlacement();
-        if (!view.camera.orthographic &&
-            !IsInDetailRange(*renderer, placement.bounds, view.eye.position, detailScale)) {
-            continue;
-        }
+        if (!IsInDetailRange(*renderer, placement.bounds, view, detailScale)) continue;
         const bool seen = view.frustum.Touches(placement.bounds);
         const bool casts = shadowVolume && renderer->castShadows && shadowVolume->Touches(placement.bounds);
         if (!seen && !casts) continue;

@@ -21,25 +21,37 @@ Ref<T> Get(const SceneObject& parent) {
 template <class... Parts>
 class PartCache {
 public:
-    /// The remembered part, or else one on a direct child of `holder`.
+    /// The remembered part, or else one on a direct child of `holder`. Asking for a missing part is cheap: a search
+    /// that failed is repeated only once the number of children has changed, since parts also register themselves.
     template <class T>
     Ref<T> Get(const SceneObject& holder) {
-        Ref<T>& part = std::get<Ref<T>>(parts_);
-        if (!part) part = Zolt_TryGetComponentInChildren::Get<T>(holder);
-        return part;
+        Slot<T>& slot = std::get<Slot<T>>(slots_);
+        if (!slot.part && slot.childrenAtFailedSearch != holder.ChildCount()) {
+            slot.part = Zolt_TryGetComponentInChildren::Get<T>(holder);
+            slot.childrenAtFailedSearch = slot.part ? kNoFailedSearch : holder.ChildCount();
+        }
+        return slot.part;
     }
 
     /// Whether one is remembered; never searches.
     template <class T>
     bool Holds() const {
-        return static_cast<bool>(std::get<Ref<T>>(parts_));
+        return static_cast<bool>(std::get<Slot<T>>(slots_).part);
     }
 
     template <class T>
     void Set(T& part) {
-        std::get<Ref<T>>(parts_) = part;
+        std::get<Slot<T>>(slots_) = {part};
     }
 
 private:
-    std::tuple<Ref<Parts>...> parts_;
+    static constexpr int kNoFailedSearch = -1;
+
+    template <class T>
+    struct Slot {
+        Ref<T> part;
+        int childrenAtFailedSearch = kNoFailedSearch;
+    };
+
+    std::tuple<Slot<Parts>...> slots_;
 };

@@ -29,6 +29,12 @@ TEST_F(VehicleTest, PartsRegisterAtAnyDepthOrAreDisabled) {
     EXPECT_FALSE(tank->Enabled());
     EXPECT_FALSE(car->IsGrounded());
     EXPECT_EQ(car->maximumSpeed, 0);
+
+    EXPECT_FALSE(car->Stability());
+    SceneObject& late = car->Owner().AddChild("Late");
+    late.SetActive(false);
+    const Ref<Zolt_Stability> unregistered = late.Add<Zolt_Stability>();
+    EXPECT_EQ(car->Stability(), unregistered);
 }
 
 TEST_F(VehicleTest, MisplacedPartsSaySoAndDisableThemselves) {

@@ -1,7 +1,5 @@
 #include "app/launch.h"
 
-#include <ranges>
-
 #include <fmt/format.h>
 
 #include "engine/core/parse.h"
@@ -15,7 +13,9 @@ constexpr int kMaxScreenSide = 8192;
 
 std::vector<std::string> PlayableScenes(const Registry& registry) {
     std::vector<std::string> names;
-    for (const Registry::NamedTree& scene : registry.scenes | std::views::drop(1)) names.push_back(scene.name);
+    for (const Registry::NamedTree& scene : registry.scenes) {
+        if (scene.name != "boot") names.push_back(scene.name);
+    }
     return names;
 }
 

@@ -27,6 +27,7 @@ Event<>& OnFramePhase(FramePhase phase) { return (*phases)[static_cast<size_t>(p
 GameRun::GameRun(Registry registry) {
     ResetRunState();
     Registry::Current() = std::move(registry);
+    Registry::Current().AddTypes<SceneObject>();
 }
 
 GameRun::~GameRun() {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/character/character_controller.h"
+#include "engine/core/per_run.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/storage/store.h"

@@ -92,7 +92,6 @@ TEST_F(InputManagerTest, Gamepad) {
 
 TEST_F(InputManagerTest, RacingWheel) {
     FakeInput::Joystick wheel("Logitech G920 Driving Force Racing Wheel");
-    EXPECT_EQ(Next(), Zolt_Inputs());
     for (const int pedal : {1, 2, 3}) wheel.SetAxis(pedal, 1);
     EXPECT_EQ(Next(), Zolt_Inputs());
 

@@ -5,7 +5,9 @@
 #include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/addons/nos.h"
+#include "vehicle/addons/visual_dashboard.h"
 #include "vehicle/audio/register.h"
+#include "vehicle/camera/register.h"
 #include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/stability.h"
@@ -22,6 +24,7 @@
 #include "vehicle/enter_exit/register.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
+#include "vehicle/lights/lights.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential>();
     registry.AddTypes<Zolt_Axles, Zolt_Axle, Zolt_WheelCollider, Zolt_Stability, Zolt_AeroDynamics>();
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
+    registry.AddTypes<Zolt_Lights, Zolt_Light, Zolt_Visual_Dashboard>();
     registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust>();
 
     for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {
@@ -44,5 +48,6 @@ void RegisterDriving(Registry& registry) {
 void RegisterVehicle(Registry& registry) {
     RegisterDriving(registry);
     RegisterEnterExit(registry);
+    RegisterVehicleCameras(registry);
     RegisterVehicleAudio(registry);
 }

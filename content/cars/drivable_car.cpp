@@ -3,6 +3,8 @@
 #include "content/cars/car_sound.h"
 #include "content/cars/fittings/doors.h"
 #include "content/cars/fittings/driver.h"
+#include "content/cars/fittings/lights.h"
+#include "content/cars/fittings/viewpoints.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
@@ -55,6 +57,9 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     DrivableCar car = BuildCar(root, model, CarDetail::Player, model.tankLitres);
     car.gear.car->canControl = false;
     car.gear.car->KillEngine();
+    FitLights(car);
+    FitViewpoints(car);
+    FitDashboard(car);
     FitCarSound(root, model.engineVoice, model.engineSound);
     FitDoors(car);
     FitDriver(car);
@@ -65,6 +70,7 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
 DrivableCar BuildTrafficCar(SceneObject& root, const CarModel& model) {
     DrivableCar car = BuildCar(root, model, CarDetail::Traffic, 0);
     car.gear.car->externalControl = true;
+    FitTrafficLights(car);
     FitCarSound(root, model.engineVoice);
     FixToNormalPreset(car.gear);
     return car;

@@ -1,5 +1,6 @@
 #include "content/places/scene_services.h"
 
+#include "content/cars/follow_camera.h"
 #include "content/hud/hud.h"
 #include "monetization/ad_policy.h"
 #include "monetization/admob/ad_assets.h"
@@ -15,12 +16,14 @@ void AddAdServices(SceneObject& scene) {
 
     SceneObject& policy = scene.AddChild("Ad Policy");
     policy.Add<Project::RewardedAdManager>().rewardedAd = Resources::Load<AdmobRewardedAdData>("ads/rewarded");
-    policy.Add<Project::InterstitialAdManager>().interstitialAd = Resources::Load<AdmobInterstitialAdData>("ads/interstitial");
+    policy.Add<Project::InterstitialAdManager>().interstitialAd =
+        Resources::Load<AdmobInterstitialAdData>("ads/interstitial");
 }
 
 }  // namespace
 
 void AddSceneServices(SceneObject& scene) {
     AddAdServices(scene);
+    AddVehicleCamera(scene);
     BuildHud(scene);
 }

@@ -27,7 +27,7 @@ struct CameraSubject {
     float Kmh() const;
     /// Degrees about the vertical; steady while the car pitches or rolls.
     float Heading() const;
-    /// How far a camera can get from `from` towards `to` before it touches anything but a car.
+    /// How far a camera can get from `from` towards `to` before it touches anything but a car or a post.
     float Clearance(Vec3 from, Vec3 to) const;
 };
 

@@ -7,8 +7,8 @@
 /// picture however fast it goes and however uneven the frames are.
 class ChaseRig {
 public:
-    float distance = 3.3f;  ///< Metres behind the car's tail.
-    float pitch = 9;        ///< Degrees down.
+    float distance = 5;  ///< Metres behind the car's tail.
+    float pitch = 7;     ///< Degrees by which the camera stands above the roof line.
     float minimumFOV = 52;
     float maximumFOV = 68;
     float turnLag = 0.22f;  ///< Seconds by which the view trails the car's heading.
@@ -26,7 +26,7 @@ private:
     void Follow(const CameraSubject& car);
     float WantedYaw(const CameraSubject& car) const;
     Vec3 Pivot(const CameraSubject& car) const;
-    float EaseRoom(const CameraSubject& car, float room, float wanted);
+    void EaseRoom(const CameraSubject& car, float share);
 
     float yaw_ = 0;
     float yawRate_ = 0;
@@ -36,4 +36,5 @@ private:
     float surge_ = 0;
     float reversingSeconds_ = 0;
     float roomShare_ = 1;
+    float cramped_ = 0;
 };

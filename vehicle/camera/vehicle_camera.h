@@ -58,15 +58,18 @@ private:
     void OnLateFrame() override;
 
     bool IsLive() const { return isRendering && cameraTarget; }
-    void ShowIfLive();
+    void Restart();
     bool Offers(CameraMode mode) const;
+    void Orbit(Vec2 degreesRightAndUp);
     void ReadOrbit();
     void RecentreOrbit(const CameraSubject& subject);
     void ReadZoom();
     CameraShot Shoot(const CameraSubject& subject);
+    void Show(const CameraShot& shot);
 
     SubjectTracker tracker_;
     CameraMode shownMode_ = CameraMode::TPS;
+    float shownZoom_ = 1;
     bool wasDragging_ = false;
     bool holdPressed_ = false;
 };

@@ -14,6 +14,7 @@
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/car_input.h"
+#include "vehicle/lights/lights.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ void Zolt_CarController::OnCollisionStay(const Collision& collision) {
 void Zolt_CarController::OnFrame() {
     ReadPlayerInputs();
     ReadVehicleInputs();
+    ReadLights();
     ReadDrivetrain();
     ReadSpeeds();
 }
@@ -137,6 +139,16 @@ void Zolt_CarController::ReadVehicleInputs() {
     clutchInput_V = Clutch() ? Clutch()->clutchInput : 0;
     gearInput_V = Gearbox() ? Gearbox()->gearInput : 0;
     if (const Ref<Zolt_Axle> front = FrontAxle()) steerAngle = front->steerAngle;
+}
+
+void Zolt_CarController::ReadLights() {
+    const Zolt_Lights* lights = Lights().Get();
+    if (!lights) return;
+    lowBeamLights = lights->lowBeamHeadlights;
+    highBeamLights = lights->highBeamHeadlights;
+    indicatorsLeftLights = lights->indicatorsLeft;
+    indicatorsRightLights = lights->indicatorsRight;
+    indicatorsAllLights = lights->indicatorsAll;
 }
 
 void Zolt_CarController::ReadDrivetrain() {

@@ -96,6 +96,7 @@ private:
 
     void ReadPlayerInputs();
     void ReadVehicleInputs();
+    void ReadLights();
     void ReadDrivetrain();
     void ReadSpeeds();
     Routine ApplyBehaviorAfterStep();

@@ -11,6 +11,7 @@
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/car_input.h"
+#include "vehicle/lights/lights.h"
 
 Ref<Zolt_CarController> Zolt_MainComponent::CarController() { return Ref(this).As<Zolt_CarController>(); }
 
@@ -89,6 +90,7 @@ void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
         .Property("Differential", &Self::Differential<>)
         .Property("AxleManager", &Self::AxleManager<>)
         .Property("AeroDynamics", &Self::AeroDynamics<>)
+        .Property("Lights", &Self::Lights<>)
         .Property("Stability", &Self::Stability<>)
         .Property("OtherAddonsManager", &Self::OtherAddonsManager<>)
         .Property("AllWheelColliders", &Self::AllWheelColliders)

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/tasks.h"
+#include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/settings.h"
@@ -133,11 +134,17 @@ void Zolt_SceneManager::RegisterPlayer(Ref<Zolt_CarController> car, std::optiona
     activePlayerVehicle = car;
     if (isControllable) car->canControl = *isControllable;
     if (engineState) car->SetEngine(*engineState);
+    if (activePlayerCamera) activePlayerCamera->SetTarget(car);
 }
 
 void Zolt_SceneManager::DeRegisterPlayer() {
     if (activePlayerVehicle) activePlayerVehicle->canControl = false;
     activePlayerVehicle = nullptr;
+    if (activePlayerCamera) activePlayerCamera->RemoveTarget();
+}
+
+void Zolt_SceneManager::ChangeCamera() const {
+    if (activePlayerCamera) activePlayerCamera->ChangeCamera();
 }
 
 void Zolt_SceneManager::Transport(Vec3 position, Quat rotation) const {
@@ -170,6 +177,7 @@ void Zolt_SceneManager::Describe(TypeBuilder<Zolt_SceneManager>& type) {
         .Field("activePlayerVehicle", &Self::activePlayerVehicle)
         .Field("registerLastVehicleAsPlayer", &Self::registerLastVehicleAsPlayer)
         .Field("disableUIWhenNoPlayerVehicle", &Self::disableUIWhenNoPlayerVehicle)
+        .State("activePlayerCamera", &Self::activePlayerCamera)
         .State("activeMainCamera", &Self::activeMainCamera)
         .State("lastActivePlayerVehicle", &Self::lastActivePlayerVehicle)
         .State("mutlithreadingSupported", &Self::mutlithreadingSupported)

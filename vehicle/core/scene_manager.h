@@ -53,6 +53,8 @@ public:
                         std::optional<bool> engineState = {});
     /// The car that the player leaves loses control.
     void DeRegisterPlayer();
+    /// Switches the player's camera, if there is one, to its next mode.
+    void ChangeCamera() const;
 
     /// Moves the player's car, if there is one, and brings it to rest.
     void Transport(Vec3 position, Quat rotation) const;

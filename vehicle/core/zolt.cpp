@@ -35,6 +35,8 @@ void Zolt::SetEngine(Ref<Zolt_CarController> car, bool engineState) {
     if (car) car->SetEngine(engineState);
 }
 
+void Zolt::ChangeCamera() { Zolt_SceneManager::Instance()->ChangeCamera(); }
+
 void Zolt::SetBehavior(int behaviorIndex) {
     Zolt_SceneManager::SetBehavior(behaviorIndex);
     Log::Info("Behavior has been changed to {}", behaviorIndex);

@@ -22,6 +22,9 @@ void DeRegisterPlayerVehicle();
 void SetControl(Ref<Zolt_CarController> car, bool isControllable);
 void SetEngine(Ref<Zolt_CarController> car, bool engineState);
 
+/// Switches the player's camera, if there is one, to its next mode.
+void ChangeCamera();
+
 /// Selects a driving preset for all cars.
 void SetBehavior(int behaviorIndex);
 void SetMobileController(Zolt_Settings::MobileController controller);

@@ -9,6 +9,7 @@
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
+#include "vehicle/lights/lights.h"
 
 namespace {
 
@@ -54,6 +55,16 @@ std::string MoveSelector(Zolt_Gearbox& gearbox, Zolt_Gearbox::SemiAutomaticDNRPG
     return "Automatic Gearbox = " + Value::Of(position).ToString();
 }
 
+/// Flips one of the three indicator switches, and turns the others off.
+auto FlipIndicators(bool Zolt_Lights::*chosen, const char* label) {
+    return [chosen, label](Zolt_Lights& lights) {
+        const bool wasOn = lights.*chosen;
+        lights.indicatorsLeft = lights.indicatorsRight = lights.indicatorsAll = false;
+        lights.*chosen = wasOn;
+        return Flip(lights.*chosen, label);
+    };
+}
+
 }  // namespace
 
 template <class Part, class Act, class... Args>
@@ -89,4 +100,13 @@ void Zolt_Input::ListenToCommands() {
     ObeySwitch(*Commands::OnTractionHelper, &Zolt_Stability::tractionHelper, "Traction Helper");
     ObeySwitch(*Commands::OnAngularDragHelper, &Zolt_Stability::angularDragHelper, "Angular Drag Helper");
     ObeySwitch(*Commands::OnTurnHelper, &Zolt_Stability::turnHelper, "Turn Helper");
+
+    ObeySwitch(*Commands::OnPressedLowBeamLights, &Zolt_Lights::lowBeamHeadlights, "Low Beam Lights");
+    ObeySwitch(*Commands::OnPressedHighBeamLights, &Zolt_Lights::highBeamHeadlights, "High Beam Lights");
+    Obey<Zolt_Lights>(*Commands::OnPressedLeftIndicatorLights,
+                      FlipIndicators(&Zolt_Lights::indicatorsLeft, "Left Indicators"));
+    Obey<Zolt_Lights>(*Commands::OnPressedRightIndicatorLights,
+                      FlipIndicators(&Zolt_Lights::indicatorsRight, "Right Indicators"));
+    Obey<Zolt_Lights>(*Commands::OnPressedIndicatorLights,
+                      FlipIndicators(&Zolt_Lights::indicatorsAll, "All Indicators"));
 }

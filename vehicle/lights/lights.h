@@ -2,10 +2,11 @@
 
 #include "vehicle/core/component.h"
 
+class AudioSource;
 class Light;
 class MeshRenderer;
 
-/// The lamps of a car that light together.
+/// The lamps of a car that light together. Scene data leaves its beam and halos disabled.
 class Zolt_Light final : public Zolt_Component {
 public:
     enum class LightType {
@@ -29,13 +30,12 @@ public:
     /// From 0 to 1.
     float Brightness() const { return brightness_; }
     void SetBrightness(float brightness);
-    void Reload() override;
+    void Reload() override { SetBrightness(0); }
 
     static void Describe(TypeBuilder<Zolt_Light>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
-    void Shine();
 
     float brightness_ = 0;
 };
@@ -50,6 +50,8 @@ public:
     bool indicatorsAll = false;
     /// Switches the low beams on when the engine runs after dark, and off again after. The driver can overrule it.
     bool automaticHeadlights = true;
+    /// Sounds the indicators for the driver. Optional.
+    Ref<AudioSource> ticker;
     std::vector<Ref<Zolt_Light>> lights;
 
     void RegisterLight(Ref<Zolt_Light> light);

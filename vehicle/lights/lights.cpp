@@ -1,0 +1,117 @@
+#include "vehicle/lights/lights.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "vehicle/core/car_controller.h"
+#include "vehicle/core/settings.h"
+
+namespace {
+
+constexpr float kBlinkPeriod = 0.76f;
+constexpr float kTickVolume = 0.5f;
+constexpr float kTailBrightness = 0.4f;
+constexpr float kLightestBraking = 0.1f;
+constexpr float kBrightnessPerSecond = 14;
+constexpr float kDusk = 0.5f;
+
+void Dim(Light& light, float intensity) {
+    light.intensity = intensity;
+    light.SetEnabled(intensity > 0);
+}
+
+}  // namespace
+
+void Zolt_Light::RegisterWith(Zolt_CarController& car) {
+    if (const Ref<Zolt_Lights> switches = car.Lights()) switches->RegisterLight(this);
+}
+
+void Zolt_Light::SetBrightness(float brightness) {
+    if (brightness == brightness_) return;
+    brightness_ = brightness;
+    if (lens) lens->OwnMaterial()->emission = glow.Scaled(brightness);
+    if (beam) Dim(*beam, beamIntensity * brightness);
+    for (const Ref<Light> halo : halos) {
+        if (halo) Dim(*halo, brightness);
+    }
+}
+
+void Zolt_Light::Describe(TypeBuilder<Zolt_Light>& type) {
+    type.Base<Zolt_Component>()
+        .Field("lightType", &Zolt_Light::lightType)
+        .Field("lens", &Zolt_Light::lens)
+        .Field("glow", &Zolt_Light::glow)
+        .Field("beam", &Zolt_Light::beam)
+        .Field("beamIntensity", &Zolt_Light::beamIntensity)
+        .Field("halos", &Zolt_Light::halos)
+        .Property("Brightness", &Zolt_Light::Brightness);
+}
+
+void Zolt_Lights::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+
+void Zolt_Lights::RegisterLight(Ref<Zolt_Light> light) {
+    if (std::ranges::find(lights, light) == lights.end()) lights.push_back(light);
+}
+
+void Zolt_Lights::Reload() {
+    blinkSeconds_ = 0;
+    blinkOn_ = false;
+    for (const Ref<Zolt_Light> light : lights) {
+        if (light) light->Reload();
+    }
+}
+
+void Zolt_Lights::OnFrame() {
+    const Zolt_CarController& car = *CarController();
+    FollowDaylight(car);
+    Blink(car);
+    const float step = kBrightnessPerSecond * Time::Delta();
+    for (const Ref<Zolt_Light> light : lights) {
+        if (!light || !light->IsActiveAndEnabled()) continue;
+        light->SetBrightness(MoveTowards(light->Brightness(), Demand(light->lightType, car), step));
+    }
+}
+
+void Zolt_Lights::FollowDaylight(const Zolt_CarController& car) {
+    const bool needed = automaticHeadlights && car.engineRunning && Environment::Current().Darkness() > kDusk;
+    if (std::exchange(neededHeadlights_, needed) != needed) lowBeamHeadlights = needed;
+}
+
+void Zolt_Lights::Blink(const Zolt_CarController& car) {
+    const bool blinking = indicatorsLeft || indicatorsRight || indicatorsAll;
+    const bool on = blinking && blinkSeconds_ < kBlinkPeriod / 2;
+    blinkSeconds_ = blinking ? Repeat(blinkSeconds_ + Time::Delta(), kBlinkPeriod) : 0;
+    if (std::exchange(blinkOn_, on) == on || !car.canControl || !ticker || !ZoltSettings()) return;
+    ticker->SetPitch(on ? 1 : 0.8f);  // A relay drops out with a duller sound than it closes.
+    ticker->PlayOneShot(ZoltSettings()->indicatorClip, kTickVolume);
+}
+
+float Zolt_Lights::Demand(Zolt_Light::LightType type, const Zolt_CarController& car) const {
+    using enum Zolt_Light::LightType;
+    const bool headlights = lowBeamHeadlights || highBeamHeadlights;
+    switch (type) {
+        case LowBeam: return headlights ? 1 : 0;
+        case HighBeam: return highBeamHeadlights ? 1 : 0;
+        case Brake: return car.brakeInput_V > kLightestBraking ? 1 : (headlights ? kTailBrightness : 0);
+        case Reverse: return car.reversingNow && car.engineRunning ? 1 : 0;
+        case IndicatorLeft: return LeftIndicatorLit() ? 1 : 0;
+        case IndicatorRight: return RightIndicatorLit() ? 1 : 0;
+    }
+    return 0;
+}
+
+void Zolt_Lights::Describe(TypeBuilder<Zolt_Lights>& type) {
+    using Self = Zolt_Lights;
+    type.Base<Zolt_Component>()
+        .Field("lowBeamHeadlights", &Self::lowBeamHeadlights)
+        .Field("highBeamHeadlights", &Self::highBeamHeadlights)
+        .Field("indicatorsLeft", &Self::indicatorsLeft)
+        .Field("indicatorsRight", &Self::indicatorsRight)
+        .Field("indicatorsAll", &Self::indicatorsAll)
+        .Field("automaticHeadlights", &Self::automaticHeadlights)
+        .Field("ticker", &Self::ticker)
+        .State("lights", &Self::lights)
+        .Property("LeftIndicatorLit", &Self::LeftIndicatorLit)
+        .Property("RightIndicatorLit", &Self::RightIndicatorLit);
+}

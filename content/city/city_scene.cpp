@@ -1,6 +1,7 @@
 #include "content/city/city_scene.h"
 
 #include "content/city/city_scenery.h"
+#include "content/places/city_life.h"
 #include "engine/weather/weather_system.h"
 #include "game/flow/scene_controller.h"
 
@@ -9,6 +10,7 @@ namespace City {
 void BuildScene(SceneObject& root) {
     root.AddChild("SceneController").Add<SceneController>();
     root.AddChild("Weather").Add<WeatherSystem>();
+    AddCityLife(root);
     // Last, so that searches of the scene find what they want before they come to its thousands of objects.
     AddScenery(root);
 }

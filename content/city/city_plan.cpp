@@ -114,15 +114,7 @@ Points PlanTrafficLoop(Rect circuit) {
     constexpr float kCornerReach = 10;
     constexpr float kLongestStep = 20;
     const Outline lane = Outlines::Rounded(Outlines::Corners(Inset(circuit, kLaneOffset)), kCornerReach, 4);
-    Points loop;
-    for (size_t i = 0; i < lane.size(); ++i) {
-        const Vec2 next = lane[(i + 1) % lane.size()];
-        const int steps = static_cast<int>(std::ceil(glm::distance(lane[i], next) / kLongestStep));
-        for (int step = 0; step < steps; ++step) {
-            loop.push_back(Lift(Lerp(lane[i], next, static_cast<float>(step) / steps), kRoadLevel));
-        }
-    }
-    return loop;
+    return Outlines::AtHeight(Outlines::Divided(lane, kLongestStep), kRoadLevel);
 }
 
 /// A camera, from two points in the place's own space.

@@ -2,6 +2,7 @@
 #include "content/city/city_parts.h"
 #include "content/scenery/noise.h"
 #include "content/scenery/plants.h"
+#include "content/scenery/props.h"
 
 using namespace Palette;
 
@@ -24,7 +25,7 @@ public:
                 Facet(world, Node(x + 1, z), Node(x, z + 1), Node(x + 1, z + 1));
             }
         }
-        for (int i = 0; i < 4; ++i) Turbine(world.At(Node(4 + 4 * i, kCellsAcrossCity + 4), 160));
+        for (int i = 0; i < 4; ++i) Props::WindTurbine(world.At(Node(4 + 4 * i, kCellsAcrossCity + 4), 160));
     }
 
 private:
@@ -52,15 +53,6 @@ private:
         world.At(Lift(Plan(middle))).Ground(color.Scaled(dice.Range(0.96f, 1.04f))).MoveTo({}).Triangle(a, b, c);
         if (woods < -0.15f || middle.y < 3 || middle.y > 105 || std::max(-middle.x, middle.z) > 720) return;
         for (const Vec3 corner : {a, b, c}) Plants::DistantTree(world.At(Lerp(middle, corner, dice.Range(0.2f, 0.8f))));
-    }
-
-    static void Turbine(const Site& site) {
-        constexpr Vec3 kHub{0, 52, 2.5f};
-        site.Ground(kWhite).Cone({0, -4, 0}, {0, kHub.y, 0}, 2, 1, 5, Caps::None).Box({0, kHub.y, 0}, {2.4f, 2.4f, 6});
-        const float turn = site.Dice().Range(0.0f, 120.0f);
-        for (const Vec2 tip : Outlines::Arc({}, 27, turn, turn + 240, 2)) {
-            site.Ground(kWhite).Cone(kHub, kHub + Vec3(tip, 0), 1.3f, 0.3f, 3, Caps::None);
-        }
     }
 
     Rect shore_;

@@ -67,6 +67,17 @@ Outline Offset(const Outline& outline, float distance, bool closed) {
     return moved;
 }
 
+Outline Divided(const Outline& outline, float longestSide) {
+    Outline divided;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 next = outline[(i + 1) % outline.size()];
+        const int steps = static_cast<int>(std::ceil(glm::distance(outline[i], next) / longestSide));
+        for (int step = 0; step < steps; ++step)
+            divided.push_back(Lerp(outline[i], next, static_cast<float>(step) / steps));
+    }
+    return divided;
+}
+
 Points AtHeight(const Outline& outline, float y) {
     Points points;
     for (const Vec2 point : outline) points.push_back(Lift(point, y));

@@ -14,6 +14,8 @@ Outline Corners(Rect area);
 Outline Rounded(const Outline& outline, float reach, int segments, bool closed = true);
 /// Moves every side of an (x, z) outline to the right of its direction of travel.
 Outline Offset(const Outline& outline, float distance, bool closed = true);
+/// Adds points to a closed outline until no side is longer than that.
+Outline Divided(const Outline& outline, float longestSide);
 /// Lays an (x, z) outline at that height.
 Points AtHeight(const Outline& outline, float y);
 

@@ -21,6 +21,8 @@ void Planter(const Site& site);
 void TyreStack(const Site& site, int tyres);
 /// A market counter under a striped roof.
 void Stall(const Site& site, Color color);
+/// Seen from anywhere, and not solid.
+void WindTurbine(const Site& site);
 
 /// Not solid: it marks where a collider already is.
 void Railing(const Site& site, float length, Color color);

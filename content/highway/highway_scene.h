@@ -1,0 +1,9 @@
+#pragma once
+
+class SceneObject;
+
+namespace Highway {
+
+void BuildScene(SceneObject& root);
+
+}  // namespace Highway

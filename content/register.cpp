@@ -1,6 +1,7 @@
 #include "content/register.h"
 
 #include "content/city/city_scene.h"
+#include "content/highway/highway_scene.h"
 #include "content/proving_ground/proving_ground.h"
 #include "engine/scene/registry.h"
 #include "game/flow/bootloader.h"
@@ -17,5 +18,6 @@ void BuildBootScene(SceneObject& root) {
 void RegisterContent(Registry& registry) {
     registry.AddScene("boot", BuildBootScene);
     registry.AddScene("city", City::BuildScene);
+    registry.AddScene("highway", Highway::BuildScene);
     registry.AddScene("proving-ground", BuildProvingGround);
 }

@@ -2,10 +2,12 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "vehicle/addons/body_tilt.h"
 #include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/addons/nos.h"
 #include "vehicle/addons/visual_dashboard.h"
+#include "vehicle/ai/ai.h"
 #include "vehicle/audio/register.h"
 #include "vehicle/camera/register.h"
 #include "vehicle/chassis/aero_dynamics.h"
@@ -13,6 +15,7 @@
 #include "vehicle/chassis/stability.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/ground_materials.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/markers.h"
 #include "vehicle/core/other_addons.h"
 #include "vehicle/core/scene_manager.h"
@@ -30,6 +33,7 @@ namespace {
 
 void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_CarController, Zolt_OtherAddons, Zolt_SceneManager, Zolt_Waypoint, Zolt_LightBox>();
+    registry.AddTypes<Zolt_AI, Zolt_Lod, Zolt_BodyTilt, Zolt_BodyTilt_Anchor, Zolt_ParentConst>();
     registry.AddTypes<Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential>();
     registry.AddTypes<Zolt_Axles, Zolt_Axle, Zolt_WheelCollider, Zolt_Stability, Zolt_AeroDynamics>();
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();

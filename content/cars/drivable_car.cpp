@@ -1,6 +1,7 @@
 #include "content/cars/drivable_car.h"
 
 #include "content/cars/car_sound.h"
+#include "content/cars/fittings/body_tilt.h"
 #include "content/cars/fittings/doors.h"
 #include "content/cars/fittings/driver.h"
 #include "content/cars/fittings/lights.h"
@@ -8,6 +9,7 @@
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/drivetrain/engine.h"
 
@@ -37,6 +39,7 @@ RunningGearSpec SpecOf(const CarModel& model, const CarBody& body, float tankLit
 DrivableCar BuildCar(SceneObject& root, const CarModel& model, CarDetail detail, float tankLitres) {
     CarBody body = BuildCarBody(root, model, detail);
     RunningGear gear = BuildRunningGear(root, SpecOf(model, body, tankLitres));
+    root.AddChild("LOD").Add<Zolt_Lod>();
     return {root, model, std::move(body), std::move(gear)};
 }
 
@@ -57,6 +60,7 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     DrivableCar car = BuildCar(root, model, CarDetail::Player, model.tankLitres);
     car.gear.car->canControl = false;
     car.gear.car->KillEngine();
+    SeparateDoorSkins(car);
     FitLights(car);
     FitViewpoints(car);
     FitDashboard(car);
@@ -64,6 +68,7 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     FitDoors(car);
     FitDriver(car);
     root.Add<Zolt_SaveLoad>().identifier = identifier;
+    FitBodyTilt(car);
     return car;
 }
 

@@ -49,7 +49,7 @@ public:
         site_.Mid(kRoadWhite, Finish::Marking).Floor(Band(shoulder, shoulder + 0.25f), 0);
         for (int lane = 1; lane < kLanes; ++lane)
             Roads::Line(site_, LaneOffset(lane) - kLaneWidth / 2, Length() * 0.4f);
-        Sweep(site_.Far(kKerb), {{0, 0.95f}, {0.14f, 0.95f}, {0.24f, 0.3f}, {kMedianBarrierWidth / 2, 0}});
+        Sweep(site_.Far(kConcrete), {{0, 0.95f}, {0.14f, 0.95f}, {0.24f, 0.3f}, {kMedianBarrierWidth / 2, 0}});
     }
 
     void Barrier() const {

@@ -99,7 +99,10 @@ public:
 
     Site At(const Pose& local) const { return {*scenery_, pose_ * local}; }
     Site At(Vec3 position, float yawDegrees = 0) const { return At({position, AngleAxis(yawDegrees, kUp)}); }
-    Site At(float x, float z, float yawDegrees = 0) const { return At({x, 0, z}, yawDegrees); }
+    /// On the ground. A template, so that `At({}, yaw)` cannot read as x = 0 and z = yaw.
+    Site At(std::convertible_to<float> auto x, float z, float yawDegrees = 0) const {
+        return At(Vec3(x, 0, z), yawDegrees);
+    }
     const Pose& WorldPose() const { return pose_; }
     /// A stream that depends only on where the site is, so that a change elsewhere leaves it as it was.
     RandomStream Dice() const;

@@ -5,6 +5,7 @@
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/stability.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/other_addons.h"
 #include "vehicle/drivetrain/clutch.h"
 #include "vehicle/drivetrain/differential.h"
@@ -92,6 +93,7 @@ void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
         .Property("AeroDynamics", &Self::AeroDynamics<>)
         .Property("Lights", &Self::Lights<>)
         .Property("Stability", &Self::Stability<>)
+        .Property("LOD", &Self::LOD<>)
         .Property("OtherAddonsManager", &Self::OtherAddonsManager<>)
         .Property("AllWheelColliders", &Self::AllWheelColliders)
         .Property("FrontAxle", &Self::FrontAxle)

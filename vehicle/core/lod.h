@@ -1,0 +1,35 @@
+#pragma once
+
+#include "vehicle/core/main_component.h"
+
+/// Switches off the parts of a car that are not missed from afar. Level 0 runs them all, level 1 only the sound, and
+/// levels 2 and 3 none.
+class Zolt_Lod final : public Zolt_Component {
+public:
+    std::vector<Ref<Zolt_WheelCollider>> wheelColliders;
+    Ref<Zolt_Lights> lights;
+    Ref<Zolt_Audio> audios;
+    Ref<Zolt_AeroDynamics> aeroDynamics;
+    Ref<Zolt_Stability> stability;
+
+    bool forceToFirstLevel = false;
+    bool forceToLatestLevel = false;  ///< Holds level 2.
+    int currentLODLevel = 0;
+    int currentLODLevel_Old = 0;
+    float lodFactor = 0.8f;  ///< From 0.1 to 1.
+
+    /// Scales the distances at which the levels begin, from 0.5 to 1.5.
+    float LODFactor() const { return InverseLerp(0.1f, 1, lodFactor) + 0.5f; }
+    /// By the distance from the main camera; 0 without one.
+    int GetLODLevel() const;
+    /// Applies `currentLODLevel`.
+    void LODLevelChanged();
+    void Reload() override;
+
+    static void Describe(TypeBuilder<Zolt_Lod>& type);
+
+private:
+    void RegisterWith(Zolt_CarController& car) override;
+    void OnCreate() override;
+    void OnFrame() override;
+};

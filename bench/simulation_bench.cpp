@@ -20,4 +20,14 @@ void SimulateScene(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(SimulateScene, city, "city")->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SimulateScene, highway, "highway")->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
+/// The first load of a run, which draws the scenery up.
+void LoadHighway(benchmark::State& state) {
+    for (auto _ : state) {
+        GameRun run(MakeGameRegistry());
+        Scenes::Load("highway");
+        run.Frame(kFrame);
+    }
+}
+BENCHMARK(LoadHighway)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

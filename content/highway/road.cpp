@@ -32,9 +32,7 @@ void GuardRail(const Site& frame, Vec3 from, Vec3 to) {
 class Stretch {
 public:
     Stretch(const Site& world, const Pose& from, const Pose& to)
-        : site_(Between(world, from.position, to.position)),
-          from_(site_.WorldPose().Inverse() * from),
-          to_(site_.WorldPose().Inverse() * to) {}
+        : world_(world), site_(Between(world, from.position, to.position)), from_(from), to_(to) {}
 
     const Site& Middle() const { return site_; }
     float Length() const { return glm::distance(from_.position, to_.position); }
@@ -53,7 +51,7 @@ public:
     }
 
     void Barrier() const {
-        GuardRail(site_, from_.TransformPoint(kRight * kRoadHalfWidth), to_.TransformPoint(kRight * kRoadHalfWidth));
+        GuardRail(world_, from_.TransformPoint(kRight * kRoadHalfWidth), to_.TransformPoint(kRight * kRoadHalfWidth));
     }
 
     /// It reaches down far enough for the shore of the lake; elsewhere the land covers most of it.
@@ -76,14 +74,17 @@ private:
             rows[0].push_back(from_.TransformPoint({point, 0}));
             rows[1].push_back(to_.TransformPoint({point, 0}));
         }
-        mesh.Sheet(rows);
+        mesh.MoveTo({}).Sheet(rows);  // In world space, so that neighbours meet exactly and no crack shows.
     }
 
     Outline Band(float inner, float outer) const {
-        const auto at = [](const Pose& end, float x) { return Plan(end.TransformPoint(kRight * x)); };
+        const auto at = [this](const Pose& end, float x) {
+            return Plan(site_.WorldPose().InverseTransformPoint(end.TransformPoint(kRight * x)));
+        };
         return {at(from_, inner), at(to_, inner), at(to_, outer), at(from_, outer)};
     }
 
+    Site world_;
     Site site_;
     Pose from_;
     Pose to_;

@@ -40,6 +40,12 @@ float StoppingDistance(float speed) {
     return metresPerSecond * metresPerSecond / (2 * kComfortableBraking);
 }
 
+/// How much more steering the same arc takes at that km/h, because the tyres slip.
+float Understeer(float speed) {
+    constexpr float kDoublingSpeed = 110;
+    return 1 + speed * speed / (kDoublingSpeed * kDoublingSpeed);
+}
+
 /// Degrees of steering that take the rear axle on an arc through a point, which is given from that axle.
 float PursuitAngle(Vec3 point, float wheelbase) {
     if (point.z < 0) return Sign(point.x) * 90;
@@ -144,10 +150,11 @@ float Zolt_AI::Steering(const RouteCursor& place) {
     const float rear = axleZ(car.RearAxle());
     const float lookAhead = kLeastLookAhead + distanceFromRoute + car.absoluteSpeed() / kMpsToKmh * kLookAheadSeconds;
     const Vec3 aim = car.Owner().InverseTransformPoint(place.Ahead(lookAhead).Position()) - kForward * rear;
+    const float angle = PursuitAngle(aim, axleZ(car.FrontAxle()) - rear) * Understeer(car.speed);
 
     // The input part gives less lock the faster the car goes.
     const float lock = car.FrontAxle()->maxSteerAngle * car.Inputs()->steeringCurve.Evaluate(car.absoluteSpeed());
-    return lock > 0 ? std::clamp(PursuitAngle(aim, axleZ(car.FrontAxle()) - rear) / lock, -1.0f, 1.0f) : 0;
+    return lock > 0 ? std::clamp(angle / lock, -1.0f, 1.0f) : 0;
 }
 
 Zolt_Inputs Zolt_AI::Pedals(float speed) const {

@@ -5,12 +5,14 @@
 #include "content/places/scene_services.h"
 #include "content/proving_ground/test_track.h"
 #include "game/flow/scene_controller.h"
+#include "vehicle/addons/body_tilt.h"
 
 void BuildProvingGround(SceneObject& root) {
     root.AddChild("Scene Controller").Add<SceneController>();
     AddTestTrack(root.AddChild("Track"));
     SceneObject& car = root.AddChild("Reference Car");
     BuildPlayerCar(car, FindCarModel("saloon"), "reference-car");
+    car.GetInChildren<Zolt_BodyTilt>()->tiltMultiplier = 1;  // The default, as on all its other parts.
     AddSeatedPlayer(root, car);
     AddSceneServices(root);
 }

@@ -50,6 +50,14 @@ TEST_F(BodyTiltTest, TheBodyLeansAsOnePieceUpToTheLimitAndTheHingesStay) {
     EXPECT_NEAR(Roll(shell), 0, 0.05);
 }
 
+TEST_F(BodyTiltTest, ACopyLeansByItself) {
+    const SceneObject& original = *std::exchange(root_, root_->Copy(Pose{{50, 0, 0}}));
+    SlideRight();
+    EXPECT_NEAR(Roll(*root_->FindChild("Sprung Body")), -2, 0.05);
+    EXPECT_NEAR(Roll(root_->GetInChildren<Zolt_Lights>()->Owner()), -2, 0.05);
+    EXPECT_NEAR(Angle(original.FindChild("Sprung Body")->LocalRotation(), Quat()), 0, 0.05);
+}
+
 TEST_F(BodyTiltTest, ATargetIsPutInAHolderOnceAndCanBeTakenOut) {
     Zolt_BodyTilt_Anchor& anchor = *tilt_->Anchor();
     SceneObject& rack = root_->AddChild("Rack", {0, 1.5f, 0});

@@ -38,6 +38,7 @@ SceneObject& AddGroundMarker(SceneObject& parent, Color color, float radius) {
 SceneObject& AddMarkerLabel(SceneObject& parent, const LocalizedString& text, std::string_view icon, Color color,
                             float height) {
     SceneObject& card = UiKit::WorldCard(parent, "Marker Label", kUp * height);
+    card.Get<Canvas>()->minDistance = kMarkerNearDistance;
     SceneObject& row = UiKit::Row(card, "Row");
     UiKit::Icon(row, icon, 28, color);
     UiKit::Label(row, text, Theme::kTitle);

@@ -73,6 +73,7 @@ SceneObject& AddBank(SceneObject& parent, std::string name, const Pose& spot, co
     bank.increasePopupNumber = UiKit::WorldPopup(object, "Accrual", Theme::kText, kUp * 3.3f);
     bank.increasePopupNumber->lifetime = 1;
     bank.increasePopupNumber->rise = 50;
+    bank.increasePopupNumber->Owner().Get<Canvas>()->minDistance = kMarkerNearDistance;
     bank.collectPopupNumber = UiKit::WorldPopup(object, "Collection", Theme::kMoney, kUp * 1.2f);
     return object;
 }

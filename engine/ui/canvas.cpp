@@ -35,5 +35,6 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("sortOrder", &Canvas::sortOrder)
         .Field("faceCamera", &Canvas::faceCamera)
         .Field("alwaysOnTop", &Canvas::alwaysOnTop)
-        .Field("maxDistance", &Canvas::maxDistance);
+        .Field("maxDistance", &Canvas::maxDistance)
+        .Field("minDistance", &Canvas::minDistance);
 }

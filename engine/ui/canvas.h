@@ -23,6 +23,8 @@ public:
     bool alwaysOnTop = false;
     /// Metres from the camera by which it has faded out.
     float maxDistance = 120;
+    /// Within this it has faded out too, before it can fill the screen.
+    float minDistance = 0;
 
     /// Happens by itself before drawing and hit testing; call it to read sizes straight after a change.
     void UpdateLayout();

@@ -36,7 +36,8 @@ float PixelsPerMetre(const Camera& camera, float distance) {
 }
 
 bool IsInView(const Canvas& canvas, const Camera& camera, float distance) {
-    if (distance >= canvas.maxDistance || !camera.cullingMask.Contains(canvas.Owner().GetLayer())) return false;
+    if (distance >= canvas.maxDistance || distance <= canvas.minDistance) return false;
+    if (!camera.cullingMask.Contains(canvas.Owner().GetLayer())) return false;
     const float reach = glm::length(canvas.Rectangle().Size()) * std::abs(canvas.Owner().WorldScale().x);
     return glm::dot(canvas.Owner().Position() - camera.Owner().Position(), camera.Owner().Forward()) > -reach;
 }
@@ -87,7 +88,8 @@ void CanvasSystem::DrawWorld(DrawList& list, const Camera& camera) const {
     for (const auto& [distance, canvas] : seen) {
         if (canvas->faceCamera) canvas->Owner().SetRotation(camera.Owner().Rotation());
         canvas->UpdateLayout();
-        const float opacity = Clamp01((1 - distance / canvas->maxDistance) / kFadeShare);
+        const float margin = std::min(1 - distance / canvas->maxDistance, 1 - canvas->minDistance / distance);
+        const float opacity = Clamp01(margin / kFadeShare);
         Painter(list, *canvas, PixelsPerMetre(camera, distance)).PaintCanvas(opacity);
     }
 }

@@ -6,6 +6,7 @@
 #include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/addons/nos.h"
+#include "vehicle/addons/police_lights.h"
 #include "vehicle/addons/visual_dashboard.h"
 #include "vehicle/ai/ai.h"
 #include "vehicle/audio/register.h"
@@ -37,7 +38,7 @@ void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential>();
     registry.AddTypes<Zolt_Axles, Zolt_Axle, Zolt_WheelCollider, Zolt_Stability, Zolt_AeroDynamics>();
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
-    registry.AddTypes<Zolt_Lights, Zolt_Light, Zolt_Visual_Dashboard>();
+    registry.AddTypes<Zolt_Lights, Zolt_Light, Zolt_PoliceLights, Zolt_Visual_Dashboard>();
     registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust>();
 
     for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {

@@ -2,6 +2,7 @@
 
 #include "content/city/city_scene.h"
 #include "content/highway/highway_scene.h"
+#include "content/proving_ground/paddock.h"
 #include "content/proving_ground/proving_ground.h"
 #include "engine/scene/registry.h"
 #include "game/flow/bootloader.h"
@@ -20,4 +21,5 @@ void RegisterContent(Registry& registry) {
     registry.AddScene("city", City::BuildScene);
     registry.AddScene("highway", Highway::BuildScene);
     registry.AddScene("proving-ground", BuildProvingGround);
+    RegisterPaddockTemplates(registry);
 }

@@ -5,6 +5,7 @@
 #include "vehicle/addons/body_tilt.h"
 #include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/fuel_tank.h"
+#include "vehicle/addons/gas_station.h"
 #include "vehicle/addons/nos.h"
 #include "vehicle/addons/police_lights.h"
 #include "vehicle/addons/visual_dashboard.h"
@@ -21,6 +22,7 @@
 #include "vehicle/core/other_addons.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/demo/register.h"
 #include "vehicle/drivetrain/clutch.h"
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
@@ -29,6 +31,9 @@
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
 #include "vehicle/lights/lights.h"
+#include "vehicle/ui/informer.h"
+#include "vehicle/ui/instruments.h"
+#include "vehicle/ui/ui_manager.h"
 
 namespace {
 
@@ -38,7 +43,8 @@ void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential>();
     registry.AddTypes<Zolt_Axles, Zolt_Axle, Zolt_WheelCollider, Zolt_Stability, Zolt_AeroDynamics>();
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
-    registry.AddTypes<Zolt_Lights, Zolt_Light, Zolt_PoliceLights, Zolt_Visual_Dashboard>();
+    registry.AddTypes<Zolt_Lights, Zolt_Light, Zolt_PoliceLights, Zolt_Visual_Dashboard, Zolt_GasStation>();
+    registry.AddTypes<Zolt_UIManager, Zolt_UI_Informer, Zolt_UI_Instruments, Zolt_UI_TellTale>();
     registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust>();
 
     for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {
@@ -54,5 +60,6 @@ void RegisterVehicle(Registry& registry) {
     RegisterDriving(registry);
     RegisterEnterExit(registry);
     RegisterVehicleCameras(registry);
+    RegisterVehicleDemo(registry);
     RegisterVehicleAudio(registry);
 }

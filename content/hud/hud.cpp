@@ -1,5 +1,6 @@
 #include "content/hud/hud.h"
 
+#include "content/hud/driving_hud.h"
 #include "content/hud/on_foot_hud.h"
 #include "content/hud/trading_hud.h"
 #include "content/ui/hud_layout.h"
@@ -8,6 +9,7 @@ void BuildHud(SceneObject& scene) {
     const HudLayout hud = BuildHudLayout(scene);
     AddWallet(hud);
     AddOnFootHud(hud);
+    AddDrivingHud(hud);
     AddTradingDialogs(hud);
     AddConsentForm(hud);
 }

@@ -3,6 +3,8 @@
 #include "content/cars/drivable_car.h"
 #include "content/character/player.h"
 #include "content/places/scene_services.h"
+#include "content/proving_ground/paddock.h"
+#include "content/proving_ground/telemetry_panel.h"
 #include "content/proving_ground/test_track.h"
 #include "game/flow/scene_controller.h"
 #include "vehicle/addons/body_tilt.h"
@@ -15,4 +17,6 @@ void BuildProvingGround(SceneObject& root) {
     car.GetInChildren<Zolt_BodyTilt>()->tiltMultiplier = 1;  // The default, as on all its other parts.
     AddSeatedPlayer(root, car);
     AddSceneServices(root);
+    AddPaddock(root);
+    BuildTelemetryPanel(root.AddChild("Telemetry"));
 }

@@ -39,6 +39,11 @@ public:
     Ref<T> Part() {
         return parts_.Get<T>(Owner());
     }
+    /// Never searches.
+    template <class T>
+    bool HasRegistered() const {
+        return parts_.Holds<T>();
+    }
     template <class T>
     void SetPart(T& part) {
         parts_.Set(part);

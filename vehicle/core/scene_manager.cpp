@@ -10,6 +10,7 @@
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/ui/ui_manager.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ void Zolt_SceneManager::Describe(TypeBuilder<Zolt_SceneManager>& type) {
         .Field("registerLastVehicleAsPlayer", &Self::registerLastVehicleAsPlayer)
         .Field("disableUIWhenNoPlayerVehicle", &Self::disableUIWhenNoPlayerVehicle)
         .State("activePlayerCamera", &Self::activePlayerCamera)
+        .State("activePlayerCanvas", &Self::activePlayerCanvas)
         .State("activeMainCamera", &Self::activeMainCamera)
         .State("lastActivePlayerVehicle", &Self::lastActivePlayerVehicle)
         .State("mutlithreadingSupported", &Self::mutlithreadingSupported)

@@ -22,6 +22,9 @@ using namespace UiKit;
 
 namespace {
 
+/// In the order of assets/Zolt_DemoVehicles.json.
+constexpr std::array kDemoCars{"hatchback", "saloon", "estate", "pickup", "van", "coupe"};
+
 constexpr Vec3 kFirstBay{160, 0, -330};
 constexpr float kBayPitch = 16;
 constexpr Vec3 kBaySize{8, 4.5f, 8};
@@ -63,9 +66,9 @@ void AddCarSelector(SceneObject& scene, SceneObject& bay) {
 
     SceneObject& grid = Grid(dialog.body, "Cars", {158, Theme::kControlHeight}, 2);
     int index = 0;
-    for (const CarModel& model : CarModels()) {
-        Button& button = TextButton(grid, LocalizedString("demo.car").With("name", model.name));
-        button.Owner().SetName("Select " + model.id);
+    for (const std::string id : kDemoCars) {
+        Button& button = TextButton(grid, "demo.car." + id);
+        button.Owner().SetName("Select " + id);
         button.onClick.Bind(demo, "SelectVehicle", index++);
         button.onClick.Bind(demo, "Spawn");
     }
@@ -116,7 +119,7 @@ void AddPaddock(SceneObject& scene) {
 
 void RegisterPaddockTemplates(Registry& registry) {
     registry.AddTemplate("Telemetry", BuildTelemetryPanel);
-    for (const std::string id : {"hatchback", "saloon", "estate", "pickup", "van", "coupe"}) {
+    for (const std::string id : kDemoCars) {
         registry.AddTemplate("Demo Car/" + id,
                              [id](SceneObject& root) { BuildPlayerCar(root, FindCarModel(id), "demo-" + id); });
     }

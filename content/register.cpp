@@ -1,5 +1,6 @@
 #include "content/register.h"
 
+#include "content/cars/player_cars.h"
 #include "content/city/city_scene.h"
 #include "content/highway/highway_scene.h"
 #include "content/proving_ground/paddock.h"
@@ -17,6 +18,7 @@ void BuildBootScene(SceneObject& root) {
 }  // namespace
 
 void RegisterContent(Registry& registry) {
+    registry.AddAsset<PlayerCars>(PlayerCars::kAssetName);
     registry.AddScene("boot", BuildBootScene);
     registry.AddScene("city", City::BuildScene);
     registry.AddScene("highway", Highway::BuildScene);

@@ -2,15 +2,15 @@
 
 #include "content/city/city_scenery.h"
 #include "content/places/city_life.h"
+#include "content/places/scene_services.h"
 #include "content/traffic/traffic.h"
-#include "engine/weather/weather_system.h"
 #include "game/flow/scene_controller.h"
 
 namespace City {
 
 void BuildScene(SceneObject& root) {
     root.AddChild("SceneController").Add<SceneController>();
-    root.AddChild("Weather").Add<WeatherSystem>();
+    AddWeather(root);
     AddCityLife(root);
     AddCityTraffic(root);
     // Last, so that searches of the scene find what they want before they come to its thousands of objects.

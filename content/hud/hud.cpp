@@ -3,11 +3,15 @@
 #include "content/hud/driving_hud.h"
 #include "content/hud/on_foot_hud.h"
 #include "content/hud/trading_hud.h"
+#include "content/hud/travel_hud.h"
 #include "content/ui/hud_layout.h"
 
 void BuildHud(SceneObject& scene) {
     const HudLayout hud = BuildHudLayout(scene);
     AddWallet(hud);
+    AddClock(hud);
+    AddSceneTransitions(hud);
+    AddFuelDialogs(hud);
     AddOnFootHud(hud);
     AddDrivingHud(hud);
     AddTradingDialogs(hud);

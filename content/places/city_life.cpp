@@ -1,9 +1,11 @@
 #include "content/places/city_life.h"
 
+#include "content/places/fuel_stations.h"
 #include "content/places/gallery.h"
 #include "content/places/lot.h"
 #include "content/places/property.h"
 #include "content/places/scene_services.h"
+#include "content/places/showroom.h"
 
 void AddCityLife(SceneObject& scene) {
     AddSceneServices(scene);
@@ -12,4 +14,6 @@ void AddCityLife(SceneObject& scene) {
     AddBanks(scene);
     AddHouses(scene);
     AddYachts(scene);
+    AddShowroomCars(scene);
+    AddCityRefuelAreas(scene);
 }

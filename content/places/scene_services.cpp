@@ -2,6 +2,8 @@
 
 #include "content/cars/follow_camera.h"
 #include "content/hud/hud.h"
+#include "engine/weather/weather_system.h"
+#include "game/weather/weather_save_load.h"
 #include "monetization/ad_policy.h"
 #include "monetization/admob/ad_assets.h"
 #include "monetization/admob/admob_manager.h"
@@ -26,4 +28,10 @@ void AddSceneServices(SceneObject& scene) {
     AddAdServices(scene);
     AddVehicleCamera(scene);
     BuildHud(scene);
+}
+
+void AddWeather(SceneObject& scene) {
+    SceneObject& weather = scene.AddChild("Weather");
+    weather.Add<WeatherSystem>();
+    weather.Add<NimbrelSaveLoaod>();
 }

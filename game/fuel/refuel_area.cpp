@@ -1,0 +1,68 @@
+#include "game/fuel/refuel_area.h"
+
+#include "economy/money.h"
+#include "game/fuel/fuel_dialogs.h"
+#include "vehicle/addons/fuel_tank.h"
+#include "vehicle/core/car_controller.h"
+
+Ref<RefuelArea> RefuelArea::GetNearestEmptyRefuelArea(Vec3 position) {
+    const auto distanceTo = [position](Ref<RefuelArea> area) {
+        return glm::distance(position, area->Owner().Position());
+    };
+    Ref<RefuelArea> nearest;
+    for (const Ref<RefuelArea> area : *All) {
+        if (!area->fuelTank && (!nearest || distanceTo(area) < distanceTo(nearest))) nearest = area;
+    }
+    return nearest;
+}
+
+float RefuelArea::ExpectedFillAmount() const {
+    return fuelTank ? InverseLerp(0, fuelTank->fuelTankCapacityDefault, fuelTank->fuelTankCapacity + FilledLiter) : 0;
+}
+
+void RefuelArea::SetCar(Ref<Zolt_CarController> carController) {
+    SetFuelTank(carController->Owner().GetInChildren<Zolt_FuelTank>());
+    RefuelDialogPanel::Instance()->Show(this);
+}
+
+void RefuelArea::SetFuelTank(Ref<Zolt_FuelTank> tank) {
+    fuelTank = tank;
+    FilledLiter = 0;
+}
+
+void RefuelArea::ResetArea() { SetFuelTank(nullptr); }
+
+void RefuelArea::Fill() {
+    if (fuelTank && fuelTank->fuelTankCapacity + FilledLiter < fuelTank->fuelTankCapacityDefault) {
+        FilledLiter += fillSpeed * Time::Delta();
+    }
+}
+
+void RefuelArea::AcceptFill() {
+    if (!fuelTank) return;
+    fuelTank->fuelTankCapacity = std::min(fuelTank->fuelTankCapacity + FilledLiter, fuelTank->fuelTankCapacityDefault);
+    fuelTank->CarController()->StartEngine();
+    Money::Add(-TotalPrice());
+    Money::Save();
+}
+
+void RefuelArea::OnDetectionEnter(Ref<PlayerVehicleCollider> other) {
+    if (!fuelTank) SetCar(other->Owner().GetInParent<Zolt_CarController>());
+}
+
+void RefuelArea::OnDetectionExit(Ref<PlayerVehicleCollider> other) {
+    if (!fuelTank || !other || !other->Owner().IsWithin(fuelTank->CarController()->Owner())) return;
+    AcceptFill();
+    ResetArea();
+    RefuelDialogPanel::Instance()->Hide();
+}
+
+void RefuelArea::Describe(TypeBuilder<RefuelArea>& type) {
+    type.Base<DetectionArea>()
+        .Static("All", [] { return *All; })
+        .Field("fillSpeed", &RefuelArea::fillSpeed)
+        .Field("LiterPrice", &RefuelArea::LiterPrice)
+        .State("FilledLiter", &RefuelArea::FilledLiter)
+        .State("fuelTank", &RefuelArea::fuelTank)
+        .Property("TotalPrice", &RefuelArea::TotalPrice);
+}

@@ -25,9 +25,11 @@ public:
     }
 
     void Add(ObjectId owner, std::function<void(std::stop_token)> work, std::function<void()> then) {
-        const std::stop_source stop;
-        std::packaged_task<void()> job(std::bind_front(std::move(work), stop.get_token()));
-        tasks_.push_back({owner, stop, job.get_future(), std::move(then)});
+        Task& task = tasks_.emplace_back();
+        std::packaged_task<void()> job(std::bind_front(std::move(work), task.stop.get_token()));
+        task.owner = owner;
+        task.done = job.get_future();
+        task.then = std::move(then);
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
         hasWork_.notify_one();

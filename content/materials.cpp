@@ -19,7 +19,7 @@ std::shared_ptr<Material> Ground() { return Shared({.name = "Ground", .getsWet =
 std::shared_ptr<Material> Inlay() { return Shared({.name = "Inlay", .depthBias = 1}); }
 std::shared_ptr<Material> Marking() { return Shared({.name = "Marking", .depthBias = 2, .getsWet = true}); }
 std::shared_ptr<Material> Window() {
-    return Shared({.name = "Window", .nightEmission = Color::Hex(0xFFC56B), .depthBias = 2});
+    return Shared({.name = "Window", .nightEmission = Color::Hex(0xFFB04A), .depthBias = 2});
 }
 std::shared_ptr<Material> NightGlow() {
     return Shared({.name = "NightGlow", .nightEmission = kWhite, .tintEmission = true});

@@ -104,8 +104,8 @@ void BuildLot(const Site& world, const LotPlan& lot) {
         Plants::Blossom(site.At(side * 23, -13));
         Props::Floodlight(site.At(side * 26, 3, side * -70));
         Props::Flag(site.At(side * 26.5f, half.y - 0.6f), lot.accent);
-        Props::Bunting(site, {side * 5.2f, 6.4f, half.y - 0.6f}, {side * 26.5f, 5.8f, half.y - 0.6f});
-        site.Lamp({side * 6, 6, 9}, 14, 0, kChalk);
+        Props::Bunting(site, {side * 26, 7, 3}, {side * 26.5f, 5.8f, half.y - 0.6f});
+        site.Lamp({side * 6, 6, 9}, 11);
     }
 }
 

@@ -20,8 +20,8 @@ struct TierRule {
 constexpr std::array<TierRule, 4> kTierRules{{
     {"Ground", 200, MeshRenderer::kAnyDistance, false},
     {"Far", 100, MeshRenderer::kAnyDistance, true},
-    {"Mid", 100, 330, true},
-    {"Near", 50, 135, true},
+    {"Mid", 100, 290, true},
+    {"Near", 50, 110, true},
 }};
 
 constexpr std::array kFootingNames{"Asphalt", "Grass", "Dirt", "Sand"};

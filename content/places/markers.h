@@ -4,7 +4,7 @@
 #include "engine/ui/localization.h"
 
 /// The camera is this near, in metres, when the player stands on a marker; the dialog then replaces its labels.
-inline constexpr float kMarkerNearDistance = 6;
+inline constexpr float kMarkerNearDistance = 8;
 
 /// A glowing ring on the ground at the parent's origin, which shows where to stand or stop.
 SceneObject& AddGroundMarker(SceneObject& parent, Color color, float radius = 1.3f);

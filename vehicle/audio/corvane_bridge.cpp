@@ -4,7 +4,7 @@
 #include "vehicle/audio/audio.h"
 #include "vehicle/audio/corvane.h"
 #include "vehicle/camera/vehicle_camera.h"
-#include "vehicle/core/scene_manager.h"
+#include "vehicle/core/car_controller.h"
 #include "vehicle/drivetrain/engine.h"
 
 namespace Tarnwick {
@@ -22,6 +22,7 @@ void Zolt_Corvane2::OnStart() {
     zolt = car->Get<Zolt_CarController>();
     // The camera is switched off while the player is on foot.
     zoltCarCamera = Scenes::FindObject(zoltCameraName, Include::Inactive);
+    if (zoltCarCamera) zoltCamera = zoltCarCamera->Get<Zolt_Camera>();
 
     for (const Ref<Corvane> variant : corvane2) {
         if (const Ref<Zolt_Engine> engine = zolt->Engine()) variant->maxRPMLimit = engine->maxEngineRPM;
@@ -68,8 +69,6 @@ void Zolt_Corvane2::Feed(Corvane& variant) const {
 }
 
 void Zolt_Corvane2::FollowCamera() {
-    const Ref<Zolt_Camera> announced = Zolt_SceneManager::Instance()->activePlayerCamera;
-    if (announced && zoltCarCamera == &announced->Owner()) zoltCamera = announced;
     const bool inCabin = zoltCamera && zoltCamera->cameraMode == Zolt_Camera::CameraMode::FPS;
     const int wanted = inCabin ? kInterior : kExterior;
     if (std::exchange(currentActiveTemplate, wanted) == wanted) return;
@@ -80,6 +79,7 @@ void Zolt_Corvane2::FollowCamera() {
 void Zolt_Corvane2::Describe(TypeBuilder<Zolt_Corvane2>& type) {
     type.State("corvane2", &Zolt_Corvane2::corvane2)
         .State("zolt", &Zolt_Corvane2::zolt)
+        .State("zoltCamera", &Zolt_Corvane2::zoltCamera)
         .State("car", &Zolt_Corvane2::car)
         .State("zoltCarCamera", &Zolt_Corvane2::zoltCarCamera)
         .Field("gasPedalSensity", &Zolt_Corvane2::gasPedalSensity)

@@ -7,6 +7,7 @@
 #include "vehicle/addons/nos.h"
 #include "vehicle/audio/corvane.h"
 #include "vehicle/audio/corvane_bridge.h"
+#include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
 
@@ -191,6 +192,28 @@ TEST_F(CarAudioTest, TheBridgeReplacesOnlyTheLayersAndFeedsItsSynthesiser) {
     RunFrames();
     EXPECT_TRUE(synthesiser.isReversing);
     EXPECT_EQ(synthesiser.engineCurrentRPM, 0);
+}
+
+TEST_F(CarAudioTest, TheBridgeFollowsItsCameraIntoTheCabinAndWithoutOneStaysOutside) {
+    Zolt_Camera& camera = Spawn<Zolt_Camera>();
+    camera.cameraMode = Zolt_Camera::CameraMode::FPS;
+    const Zolt_Corvane2& bridge = AddBridge(2);
+    const Zolt_Corvane2& single = AddBridge(1);
+    AddBridge(0);
+    Spawn<Zolt_Corvane2>();
+    Zolt_Corvane2& cameraless = AddBridge(2);
+    cameraless.zoltCameraName = "Elsewhere";
+    const auto active = [](const Zolt_Corvane2& of) {
+        return std::pair(of.corvane2.at(0)->Owner().ActiveSelf(), of.corvane2.at(1)->Owner().ActiveSelf());
+    };
+    RunFrames(2);
+    EXPECT_EQ(active(bridge), std::pair(false, true));
+    EXPECT_EQ(active(cameraless), std::pair(true, false));
+    EXPECT_TRUE(single.corvane2.at(0)->IsActiveAndEnabled());
+
+    camera.cameraMode = Zolt_Camera::CameraMode::WHEEL;
+    RunFrames();
+    EXPECT_EQ(active(bridge), std::pair(true, false));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/support/mix_recorder.h"
 #include "tests/vehicle/car_test.h"
 #include "vehicle/audio/audio.h"
+#include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/chassis/wheel_collider.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
     float FiringRate() const { return car->engineRPM / 20; }
 
     MixRecorder mix_;
+    Ref<Zolt_Camera> camera_ = Spawn<Zolt_Camera>();
     Ref<SceneObject> ears_;
 };
 
@@ -107,6 +109,19 @@ TEST_P(CarMixTest, BrakesSquealAndAFlatTyreRumblesOnlyWhileTheCarRolls) {
     FakeInput::Press(Key::S);
     EXPECT_TRUE(RunUntil([&] { return audio.brakeSound.audioSource->volume > 0.1f; }, 1));
     EXPECT_FALSE(audio.wheelFlatSound.audioSource->IsPlaying());
+}
+
+TEST_P(CarMixTest, OnlyASynthesisedEngineIsMuffledInTheCabin) {
+    const auto treble = [this] {
+        const Recording heard = Listen(1);
+        float sum = 0;
+        for (int frequency = 2000; frequency < 3000; frequency += 20) sum += heard.AmplitudeAt(frequency);
+        return sum / heard.Level();
+    };
+    const float outside = treble();
+    camera_->cameraMode = Zolt_Camera::CameraMode::FPS;
+    RunFor(0.1);
+    EXPECT_EQ(treble() < outside / 3, GetParam() == EngineSoundKind::Synthesised);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CarMixTest, testing::Values(EngineSoundKind::Layers, EngineSoundKind::Synthesised),

@@ -15,7 +15,7 @@ constexpr float kSwingAfterSeconds = 1;
 
 // With its back to a wall, the camera climbs and looks down over the car.
 constexpr float kCrampedLift = 2.4f;
-constexpr float kCrampedLookDown = 24;
+constexpr float kCrampedLookDown = 38;
 
 float Ease(float& value, float wanted, float ratePerSecond, bool isCut) {
     return value = isCut ? wanted : Lerp(value, wanted, ApproachFactor(ratePerSecond, Time::Delta()));

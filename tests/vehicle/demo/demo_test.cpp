@@ -49,8 +49,8 @@ TEST_F(DemoTest, TelemetryFollowsThePlayersCarOnly) {
 }
 
 TEST_F(DemoTest, ATeleporterTakesTheCarsSolidPartsOnlyAndStopsIt) {
-    AddGate<Zolt_Teleporter>({0, 1, 10}).spawnPoint = AddSpot({200, 0, 0}, 90);
-    auto& feeler = car->Owner().AddChild("Feeler", {0, 1, 10}).Add<BoxCollider>();
+    AddGate<Zolt_Teleporter>({0, 1, 18}).spawnPoint = AddSpot({200, 0, 0}, 90);
+    auto& feeler = car->Owner().AddChild("Feeler", {0, 1, 18}).Add<BoxCollider>();
     feeler.SetTrigger(true);
     RunFor(0.2);
     ASSERT_LT(car->Owner().Position().x, 1);

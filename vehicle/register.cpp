@@ -11,6 +11,7 @@
 #include "vehicle/addons/visual_dashboard.h"
 #include "vehicle/ai/ai.h"
 #include "vehicle/audio/register.h"
+#include "vehicle/cabin/register.h"
 #include "vehicle/camera/register.h"
 #include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
@@ -58,6 +59,7 @@ void RegisterDriving(Registry& registry) {
 
 void RegisterVehicle(Registry& registry) {
     RegisterDriving(registry);
+    RegisterCabin(registry);
     RegisterEnterExit(registry);
     RegisterVehicleCameras(registry);
     RegisterVehicleDemo(registry);

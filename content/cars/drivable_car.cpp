@@ -2,6 +2,7 @@
 
 #include "content/cars/car_sound.h"
 #include "content/cars/fittings/body_tilt.h"
+#include "content/cars/fittings/cabin.h"
 #include "content/cars/fittings/doors.h"
 #include "content/cars/fittings/driver.h"
 #include "content/cars/fittings/lights.h"
@@ -64,6 +65,9 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     FitLights(car);
     FitViewpoints(car);
     FitDashboard(car);
+    FitCabinControls(car);
+    FitBrakes(car);
+    FitJumpMode(car);
     FitCarSound(root, model.engineVoice, model.engineSound);
     FitDoors(car);
     FitDriver(car);

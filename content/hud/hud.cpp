@@ -1,5 +1,6 @@
 #include "content/hud/hud.h"
 
+#include "content/hud/cabin_drawer.h"
 #include "content/hud/driving_hud.h"
 #include "content/hud/on_foot_hud.h"
 #include "content/hud/trading_hud.h"
@@ -14,6 +15,7 @@ void BuildHud(SceneObject& scene) {
     AddFuelDialogs(hud);
     AddOnFootHud(hud);
     AddDrivingHud(hud);
+    AddCabinDrawer(hud);
     AddTradingDialogs(hud);
     AddConsentForm(hud);
 }

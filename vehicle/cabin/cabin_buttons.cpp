@@ -90,7 +90,7 @@ void Zolt_SirenButton::OnClick(Zolt_CarController& car) {
         Zolt_Events::OnZoltUIInformer->Raise(LocalizedString("cabin.no_siren").Resolve());
 }
 
-/// The driving screen comes back with every change of car, and after the garage.
+/// The car or its siren may have been changed while the button was hidden.
 void Zolt_SirenButton::OnEnable() {
     const Ref<Zolt_PoliceLights> siren = PlayerCar() ? SirenOf(*PlayerCar()) : nullptr;
     Show(siren && siren->sirenMode == Zolt_PoliceLights::SirenMode::On);

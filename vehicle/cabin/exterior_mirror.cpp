@@ -1,6 +1,7 @@
 #include "vehicle/cabin/exterior_mirror.h"
 
 #include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ void Zolt_ExteriorMirror::SetState(bool isOpen) {
     Tweens::Kill(tween_);
     tween_ = Tweens::LocalRotation(Owner(), isOpen ? openedStateRotation_ : closedStateRotation_, kFoldSeconds);
     isOpened_ = isOpen;
+    if (const Ref<AudioSource> motor = Owner().Get<AudioSource>()) motor->Play();
 }
 
 void Zolt_ExteriorMirror::OnCreate() {

@@ -5,7 +5,7 @@
 
 class Tween;
 
-/// A folding mirror, placed unfolded.
+/// A folding mirror, placed unfolded. The audio source on its object, if there is one, plays as it starts to move.
 class Zolt_ExteriorMirror final : public Component {
 public:
     RotateAround rotateAround = RotateAround::X;

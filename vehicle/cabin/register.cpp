@@ -10,6 +10,7 @@
 #include "vehicle/cabin/levers.h"
 #include "vehicle/cabin/pedals.h"
 #include "vehicle/cabin/wipers.h"
+#include "vehicle/ui/hold_button.h"
 
 void RegisterCabin(Registry& registry) {
     registry.AddTypes<Zolt_InteriorThrottlePedal, Zolt_InteriorBrakePedal, Zolt_InteriorClutchPedal>();
@@ -19,5 +20,5 @@ void RegisterCabin(Registry& registry) {
 
     registry.AddTypes<Zolt_CabinDrawer, Zolt_DoorControlPanel, Zolt_WindowControlPanel, Zolt_DriverSeatControlPanel>();
     registry.AddTypes<Zolt_DoorButton, Zolt_WindowButton, Zolt_MirrorButton, Zolt_WiperButton, Zolt_LightButton>();
-    registry.AddTypes<Zolt_JumpModeButton, Zolt_SirenButton, Zolt_DriftModeToggle, Zolt_EngineToggle>();
+    registry.AddTypes<Zolt_Button, Zolt_JumpModeButton, Zolt_SirenButton, Zolt_DriftModeToggle, Zolt_EngineToggle>();
 }

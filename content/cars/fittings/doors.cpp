@@ -28,6 +28,7 @@ void FitWindow(const CarDoor& door) {
 }
 
 void FitMirror(const CarHinge& hinge) {
+    hinge.object->Add<AudioSource>().SetClip(Sounds::Clip("MirrorMotor"));
     auto& mirror = hinge.object->Add<Zolt_ExteriorMirror>();
     mirror.rotateAround = static_cast<RotateAround>(hinge.axis);
     mirror.angleLimit = hinge.travel;

@@ -87,7 +87,7 @@ void DrawSteeringWheel(const PanelCutter& cutter, MeshBuilder& mesh) {
     Use(mesh, kRubber).Smooth(100).Tube(rim, 0.016f, fine ? 5 : 3, true);
     Use(mesh, kPlastic).Box({0, -0.012f, 0.012f}, {2 * kRadius - 0.01f, 0.04f, 0.016f});
     if (!fine) return;
-    Use(mesh, kAlloy).Box({0, -kRadius / 2 - 0.01f, 0.012f}, {0.04f, kRadius - 0.02f, 0.014f});
+    Use(mesh, kAlloy).Box({0, -kRadius / 2 - 0.01f, 0.012f}, {0.022f, kRadius - 0.02f, 0.014f});
     Use(mesh, kRubber).Smooth(60).BevelledBox({0, -0.014f, 0.008f}, {0.125f, 0.1f, 0.06f}, 0.022f);
     Use(mesh, kChrome).Disc({0, -0.01f, -0.024f}, -kForward, 0.016f, 8);
 }
@@ -100,11 +100,14 @@ void DrawColumn(const Pose& wheel, CarParts& parts) {
                   Caps::None);
     for (const float side : {-1.0f, 1.0f}) {
         const bool left = side < 0;
-        AddControl(
-            parts, left ? CarPartNames::kIndicatorStalk : CarPartNames::kWiperStalk,
-            {wheel * Pose{{0.03f * side, 0, 0.1f}}, kAboutZ, -15}, [&](MeshBuilder& mesh) {
-                Use(mesh, kRubber).Smooth(100).Cone({}, {0.16f * side, 0.012f, -0.02f}, 0.006f, 0.011f, 5, Caps::End);
-            });
+        AddControl(parts, left ? CarPartNames::kIndicatorStalk : CarPartNames::kWiperStalk,
+                   {wheel * Pose{{0.03f * side, 0, 0.1f}}, kAboutZ, -15}, [&](MeshBuilder& mesh) {
+                       // Long enough to show past the wheel's rim, with a tip that can be seen at night.
+                       const Vec3 tip(0.245f * side, 0.03f, -0.025f);
+                       Use(mesh, kRubber).Smooth(100).Cone({}, 0.92f * tip, 0.006f, 0.011f, 6, Caps::None);
+                       Use(mesh, kDialRing).Cylinder(0.92f * tip, 0.94f * tip, 0.011f, 6, Caps::None);
+                       Use(mesh, kAlloy).Cylinder(0.94f * tip, tip, 0.011f, 6, Caps::End);
+                   });
         AddControl(parts, left ? CarPartNames::kDownPaddle : CarPartNames::kUpPaddle,
                    {wheel * Pose{{0.04f * side, 0, 0.045f}}, kAboutY, 12 * side}, [&](MeshBuilder& mesh) {
                        Use(mesh, kAlloy).Box({0.085f * side, 0, 0}, {0.022f, 0.075f, 0.004f});
@@ -114,9 +117,9 @@ void DrawColumn(const Pose& wheel, CarParts& parts) {
 
 void DrawPedalsAndLevers(const CabinLayout& cabin, CarParts& parts) {
     const std::array pedals{CarPartNames::kClutchPedal, CarPartNames::kBrakePedal, CarPartNames::kThrottlePedal};
+    constexpr std::array kBesideEye{-0.07f, 0.055f, 0.135f};  // So that each shows between the wheel's spokes.
     for (int i = 0; i < 3; ++i) {
-        const Vec3 pivot(cabin.eye.x + 0.11f * static_cast<float>(i) - 0.08f, cabin.floorY + 0.34f,
-                         cabin.firewallZ - 0.1f);
+        const Vec3 pivot(cabin.eye.x + kBesideEye[i], cabin.floorY + 0.34f, cabin.firewallZ - 0.1f);
         AddControl(parts, pedals[i], {{pivot}, kAboutX, -15}, [&](MeshBuilder& mesh) {
             const Vec3 pad(0, -0.21f, -0.06f);
             Use(mesh, kRubber).Beam({}, pad, {0.015f, 0.015f});

@@ -2,6 +2,7 @@
 
 #include "content/cars/player_cars.h"
 #include "content/city/city_scene.h"
+#include "content/effects/effect_templates.h"
 #include "content/highway/highway_scene.h"
 #include "content/proving_ground/paddock.h"
 #include "content/proving_ground/proving_ground.h"
@@ -19,6 +20,7 @@ void BuildBootScene(SceneObject& root) {
 
 void RegisterContent(Registry& registry) {
     registry.AddAsset<PlayerCars>(PlayerCars::kAssetName);
+    RegisterEffectTemplates(registry);
     registry.AddScene("boot", BuildBootScene);
     registry.AddScene("city", City::BuildScene);
     registry.AddScene("highway", Highway::BuildScene);

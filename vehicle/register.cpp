@@ -28,6 +28,7 @@
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/register.h"
 #include "vehicle/enter_exit/register.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
@@ -64,4 +65,5 @@ void RegisterVehicle(Registry& registry) {
     RegisterVehicleCameras(registry);
     RegisterVehicleDemo(registry);
     RegisterVehicleAudio(registry);
+    RegisterVehicleEffects(registry);
 }

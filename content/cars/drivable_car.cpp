@@ -5,6 +5,7 @@
 #include "content/cars/fittings/cabin.h"
 #include "content/cars/fittings/doors.h"
 #include "content/cars/fittings/driver.h"
+#include "content/cars/fittings/effects.h"
 #include "content/cars/fittings/lights.h"
 #include "content/cars/fittings/viewpoints.h"
 #include "vehicle/addons/fuel_tank.h"
@@ -69,6 +70,8 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     FitBrakes(car);
     FitJumpMode(car);
     FitCarSound(root, model.engineVoice, model.engineSound);
+    FitEffects(car);
+    FitExtras(car);
     FitDoors(car);
     FitDriver(car);
     root.Add<Zolt_SaveLoad>().identifier = identifier;

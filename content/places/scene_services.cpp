@@ -7,6 +7,7 @@
 #include "monetization/ad_policy.h"
 #include "monetization/admob/ad_assets.h"
 #include "monetization/admob/admob_manager.h"
+#include "vehicle/core/settings.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void AddAdServices(SceneObject& scene) {
 
 void AddSceneServices(SceneObject& scene) {
     AddAdServices(scene);
+    Zolt_Settings::Instance()->skidmarksManager->Copy(scene);
     AddVehicleCamera(scene);
     BuildHud(scene);
 }

@@ -6,6 +6,7 @@
 #include "content/proving_ground/paddock.h"
 #include "content/proving_ground/telemetry_panel.h"
 #include "content/proving_ground/test_track.h"
+#include "content/proving_ground/towing_yard.h"
 #include "game/flow/scene_controller.h"
 #include "vehicle/addons/body_tilt.h"
 
@@ -16,6 +17,7 @@ void BuildProvingGround(SceneObject& root) {
     BuildPlayerCar(car, FindCarModel("saloon"), "reference-car");
     car.GetInChildren<Zolt_BodyTilt>()->tiltMultiplier = 1;  // The default, as on all its other parts.
     AddSeatedPlayer(root, car);
+    AddTowingYard(root.AddChild("Towing Yard"));
     AddSceneServices(root);
     AddPaddock(root);
     BuildTelemetryPanel(root.AddChild("Telemetry"));

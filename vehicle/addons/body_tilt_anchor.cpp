@@ -4,6 +4,7 @@
 #include "engine/physics/joint.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/effects/damage.h"
 
 namespace {
 
@@ -76,11 +77,9 @@ void Zolt_BodyTilt_Anchor::PutInHolder(SceneObject& target) {
     auto& body = holder.Add<Rigidbody>();
     Hang(holder.Add<ConfigurableJoint>(), car.Get<Rigidbody>());
 
-    // A part that can come off hangs by a joint of its own.
-    if (const Ref<ConfigurableJoint> joint = target.Get<ConfigurableJoint>()) {
-        holder.SetLayerInChildren(LayerNamed(ZoltSettings()->ZoltDetachablePartLayer));
-        Hang(*joint, body);
-    }
+    if (!target.Get<Zolt_DetachablePart>()) return;
+    holder.SetLayerInChildren(LayerNamed(ZoltSettings()->ZoltDetachablePartLayer));
+    if (const Ref<ConfigurableJoint> joint = target.Get<ConfigurableJoint>()) Hang(*joint, body);
 }
 
 void Zolt_BodyTilt_Anchor::Describe(TypeBuilder<Zolt_BodyTilt_Anchor>& type) {

@@ -2,12 +2,28 @@
 
 #include "vehicle/core/component.h"
 
-/// One tailpipe.
+class ParticleEmitter;
+
+/// One tailpipe, pointing along +z. It smokes at low speed, pops when the driver lifts off at high revs, and burns
+/// while the nitrous flows.
 class Zolt_Exhaust final : public Zolt_Component {
 public:
     bool popping = false;
+    float popSeconds = 0.45f;
+    float popAboveRpmShare = 0.7f;
+    float gasBelowSpeed = 25;  ///< km/h.
+    Color popColor = Color::Hex(0xFF8A2A);
+    Color nosColor = Color::Hex(0x4A8CFF);
+    Ref<ParticleEmitter> flame;
+    Ref<ParticleEmitter> gas;  ///< Made at start, from the settings' template.
 
     static void Describe(TypeBuilder<Zolt_Exhaust>& type);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    float popTimeLeft_ = 0;
 };
 
 /// Lists a car's tailpipes, inactive ones included.

@@ -3,10 +3,12 @@
 #include "engine/physics/collider.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/core/other_addons.h"
+#include "vehicle/effects/damage.h"
 
 void Zolt_GasStation::OnTriggerStay(Ref<Collider> other) {
     const Ref<Zolt_CarController> car = other->Owner().GetInParent<Zolt_CarController>();
     if (!car || !car->HasRegistered<Zolt_Damage>()) return;
+    car->Damage()->repairNow = true;
     if (const auto tank = Zolt_OtherAddons::Of<Zolt_FuelTank>(*car)) tank->Refill(refillSpeed);
 }
 

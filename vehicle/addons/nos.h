@@ -2,17 +2,20 @@
 
 #include "vehicle/core/other_addons.h"
 
-/// A car's nitrous, as the rest of the car sees it.
+/// Multiplies the engine's torque while the driver asks for it and accelerates forwards. The bottle refills by itself.
 class Zolt_Nos final : public Zolt_Component {
 public:
     bool nosInUse = false;
+    float amount = 1;  ///< What is left in the bottle, from 0 to 1.
+    float torqueMultiplier = 2;
+    float durationTime = 4;     ///< Seconds from full to empty.
+    float regenerateTime = 12;  ///< Seconds from empty to full, with the button released.
 
     void Reload() override { nosInUse = false; }
 
-    static void Describe(TypeBuilder<Zolt_Nos>& type) {
-        type.Base<Zolt_Component>().State("nosInUse", &Zolt_Nos::nosInUse);
-    }
+    static void Describe(TypeBuilder<Zolt_Nos>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override { Zolt_OtherAddons::Register(car, *this); }
+    void OnPhysicsStep() override;
 };

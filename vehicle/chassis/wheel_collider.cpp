@@ -8,6 +8,7 @@
 #include "vehicle/core/ground_materials.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/effects/skidmarks.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void Zolt_WheelCollider::OnPhysicsStep() {
     FindGround();
     SmoothSlips();
     ApplyFriction(wheel);
+    if (drawSkid) MarkGround();
     UpdateGroundSound(*CarController(), groundIndex, totalSlip);
     bumpForce = wheelHit.force - std::exchange(oldForce, wheelHit.force);
 }
@@ -230,6 +232,18 @@ void Zolt_WheelCollider::LoosenForDrift() {
     };
     sidewaysFrictionCurve.extremumValue = sideways(sidewaysFrictionCurve_Def.extremumValue - sqrVel);
     sidewaysFrictionCurve.asymptoteValue = sideways(sidewaysFrictionCurve_Def.asymptoteValue - sqrVel);
+}
+
+void Zolt_WheelCollider::MarkGround() {
+    const int stripEnd = std::exchange(lastSkidmark, Zolt_Skidmarks::kNoMark);
+    const float intensity = totalSlip - Zolt_GroundMaterials::Entry(groundIndex).slip;
+    if (intensity <= 0 || !isGrounded || IsZeroVector(wheelHit.normal) || IsZeroVector(wheelHit.point)) return;
+
+    const Vec3 velocity = CarController()->Rigid()->Velocity();
+    const Vec3 point = wheelHit.point + velocity * Time::FixedDelta();  // Where the tyre is when the mark is drawn.
+    if (glm::length(velocity) <= 0.1f || glm::length(point) < 0.1f) return;
+    lastSkidmark =
+        Zolt_SkidmarksManager::Instance()->AddSkidMark(point, wheelHit.normal, intensity, width, stripEnd, groundIndex);
 }
 
 void Zolt_WheelCollider::Describe(TypeBuilder<Zolt_WheelCollider>& type) {

@@ -97,6 +97,7 @@ private:
     void SmoothSlips();
     void ApplyFriction(::WheelCollider& wheel);
     void LoosenForDrift();
+    void MarkGround();
 
     Ref<::WheelCollider> wheelCollider_;
 };

@@ -1,6 +1,7 @@
 #include "vehicle/core/car_controller.h"
 
 #include "engine/physics/rigidbody.h"
+#include "vehicle/addons/nos.h"
 #include "vehicle/audio/audio.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
@@ -13,6 +14,8 @@
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/damage.h"
+#include "vehicle/effects/particles.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/lights/lights.h"
 
@@ -99,11 +102,18 @@ void Zolt_CarController::OnDisable() {
 
 void Zolt_CarController::OnCollisionEnter(const Collision& collision) {
     Zolt_Events::OnZoltCollision->Raise(this, collision);
+    if (const Ref<Zolt_Damage> damage = Damage()) damage->OnCollision(collision);
+    if (const Ref<Zolt_Particles> particles = Particles()) particles->OnCollision(collision);
     if (const Ref<Zolt_Audio> audio = Audio()) audio->OnCollision(collision);
 }
 
 void Zolt_CarController::OnCollisionStay(const Collision& collision) {
     Zolt_Events::OnZoltCollision->Raise(this, collision);
+    if (const Ref<Zolt_Particles> particles = Particles()) particles->OnContactStay(collision);
+}
+
+void Zolt_CarController::OnCollisionExit(const Collision& /*collision*/) {
+    if (const Ref<Zolt_Particles> particles = Particles()) particles->OnContactEnd();
 }
 
 void Zolt_CarController::OnFrame() {
@@ -138,6 +148,8 @@ void Zolt_CarController::ReadVehicleInputs() {
     handbrakeInput_V = Average(HandbrakedAxles(), &Zolt_Axle::handbrakeInput);
     clutchInput_V = Clutch() ? Clutch()->clutchInput : 0;
     gearInput_V = Gearbox() ? Gearbox()->gearInput : 0;
+    const Ref<Zolt_Nos> nos = Zolt_OtherAddons::Of<Zolt_Nos>(*this);
+    nosInput_V = nos && nos->nosInUse ? 1 : 0;
     if (const Ref<Zolt_Axle> front = FrontAxle()) steerAngle = front->steerAngle;
 }
 

@@ -7,6 +7,9 @@
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/other_addons.h"
 #include "vehicle/core/scene_manager.h"
+#include "vehicle/effects/damage.h"
+#include "vehicle/effects/particles.h"
+#include "vehicle/effects/wheel_blur.h"
 #include "vehicle/lights/lights.h"
 
 namespace {
@@ -34,6 +37,9 @@ void Zolt_Lod::OnCreate() {
     audios = car->Audio();
     aeroDynamics = car->AeroDynamics();
     stability = car->Stability();
+    damage = car->Damage();
+    particles = car->Particles();
+    wheelBlur = Zolt_OtherAddons::Of<Zolt_WheelBlur>(*car);
 }
 
 void Zolt_Lod::Reload() {
@@ -62,7 +68,7 @@ void Zolt_Lod::LODLevelChanged() {
     for (const Ref<Zolt_WheelCollider> wheel : wheelColliders) {
         if (wheel) wheel->alignWheels = wheel->drawSkid = near;
     }
-    Switch(near, lights, aeroDynamics, stability);
+    Switch(near, lights, aeroDynamics, stability, damage, particles, wheelBlur);
     Switch(currentLODLevel < kSilentLevel, audios);
 }
 
@@ -75,6 +81,9 @@ void Zolt_Lod::Describe(TypeBuilder<Zolt_Lod>& type) {
         .State("audios", &Self::audios)
         .State("aeroDynamics", &Self::aeroDynamics)
         .State("stability", &Self::stability)
+        .State("damage", &Self::damage)
+        .State("particles", &Self::particles)
+        .State("wheelBlur", &Self::wheelBlur)
         .Field("forceToFirstLevel", &Self::forceToFirstLevel)
         .Field("forceToLatestLevel", &Self::forceToLatestLevel)
         .State("currentLODLevel", &Self::currentLODLevel)

@@ -2,6 +2,8 @@
 
 #include "vehicle/core/main_component.h"
 
+class Zolt_WheelBlur;
+
 /// Switches off the parts of a car that are not missed from afar. Level 0 runs them all, level 1 only the sound, and
 /// levels 2 and 3 none.
 class Zolt_Lod final : public Zolt_Component {
@@ -11,6 +13,9 @@ public:
     Ref<Zolt_Audio> audios;
     Ref<Zolt_AeroDynamics> aeroDynamics;
     Ref<Zolt_Stability> stability;
+    Ref<Zolt_Damage> damage;
+    Ref<Zolt_Particles> particles;
+    Ref<Zolt_WheelBlur> wheelBlur;
 
     bool forceToFirstLevel = false;
     bool forceToLatestLevel = false;  ///< Holds level 2.

@@ -11,6 +11,8 @@
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/damage.h"
+#include "vehicle/effects/particles.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/lights/lights.h"
 
@@ -93,6 +95,8 @@ void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
         .Property("AeroDynamics", &Self::AeroDynamics<>)
         .Property("Lights", &Self::Lights<>)
         .Property("Stability", &Self::Stability<>)
+        .Property("Damage", &Self::Damage<>)
+        .Property("Particles", &Self::Particles<>)
         .Property("LOD", &Self::LOD<>)
         .Property("OtherAddonsManager", &Self::OtherAddonsManager<>)
         .Property("AllWheelColliders", &Self::AllWheelColliders)

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "vehicle/addons/recorder.h"
+#include "vehicle/addons/trailer.h"
 #include "vehicle/chassis/stability.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/other_addons.h"
@@ -55,6 +57,20 @@ std::string MoveSelector(Zolt_Gearbox& gearbox, Zolt_Gearbox::SemiAutomaticDNRPG
     return "Automatic Gearbox = " + Value::Of(position).ToString();
 }
 
+std::string DetachTrailer(Zolt_OtherAddons& addons) {
+    const Ref<Zolt_TrailerAttacher> hitch = addons.TrailAttacher();
+    if (!hitch || !hitch->attachedTrailer) return {};
+    hitch->attachedTrailer->DetachTrailer();
+    return "Trailer Detached";
+}
+
+auto PressOnRecorder(void (Zolt_Recorder::*button)()) {
+    return [button](Zolt_OtherAddons& addons) {
+        if (const Ref<Zolt_Recorder> recorder = addons.Recorder()) (*recorder.*button)();
+        return std::string();  // The recorder speaks for itself.
+    };
+}
+
 /// Flips one of the three indicator switches, and turns the others off.
 auto FlipIndicators(bool Zolt_Lights::*chosen, const char* label) {
     return [chosen, label](Zolt_Lights& lights) {
@@ -92,6 +108,10 @@ void Zolt_Input::ListenToCommands() {
     Obey<Zolt_Gearbox>(*Commands::OnGearShiftedDown, ShiftDown);
     Obey<Zolt_Gearbox>(*Commands::OnGearToggle, ChooseTransmission);
     Obey<Zolt_Gearbox>(*Commands::OnAutomaticGear, MoveSelector);
+
+    Obey<Zolt_OtherAddons>(*Commands::OnTrailerDetach, DetachTrailer);
+    Obey<Zolt_OtherAddons>(*Commands::OnRecord, PressOnRecorder(&Zolt_Recorder::Record));
+    Obey<Zolt_OtherAddons>(*Commands::OnReplay, PressOnRecorder(&Zolt_Recorder::Play));
 
     ObeySwitch(*Commands::OnABS, &Zolt_Stability::ABS, "ABS");
     ObeySwitch(*Commands::OnESP, &Zolt_Stability::ESP, "ESP");

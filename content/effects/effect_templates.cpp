@@ -40,13 +40,13 @@ ParticleEmitter& AddFountain(SceneObject& root, Color color, float spreadAngle) 
 
 void BuildCloud(Color color, float lifetime, float lift, SceneObject& root) {
     ParticleEmitter& cloud = AddFountain(root, color, 140);
-    cloud.rate = 30;
+    cloud.rate = 36;
     cloud.maxParticles = 50;
     cloud.lifetime = lifetime;
     cloud.acceleration = kUp * lift;
     cloud.drag = 1.5f;
-    cloud.startSize = 0.5f;
-    cloud.endSize = 2;
+    cloud.startSize = 0.8f;
+    cloud.endSize = 2.2f;
 }
 
 void BuildSparks(float rate, float speed, SceneObject& root) {
@@ -88,9 +88,9 @@ void RegisterEffectTemplates(Registry& registry) {
     registry.AddTemplate("Ruts", bind_front(BuildMarks, 1.1f));
 
     registry.AddTemplate("Tyre Smoke", bind_front(BuildCloud, Color::Hex(0xF2F2F2, 0.35f), 1.4f, 0.9f));
-    registry.AddTemplate("Grass Dust", bind_front(BuildCloud, Color::Hex(0x7C8450, 0.3f), 0.7f, -0.5f));
-    registry.AddTemplate("Dirt Dust", bind_front(BuildCloud, Color::Hex(0xA98860, 0.35f), 1.3f, 0.3f));
-    registry.AddTemplate("Sand Dust", bind_front(BuildCloud, Color::Hex(0xE6D2A0, 0.4f), 1.1f, -0.2f));
+    registry.AddTemplate("Grass Dust", bind_front(BuildCloud, Color::Hex(0x9C9468, 0.35f), 0.7f, -0.5f));
+    registry.AddTemplate("Dirt Dust", bind_front(BuildCloud, Color::Hex(0xCDB08A, 0.4f), 1.3f, 0.3f));
+    registry.AddTemplate("Sand Dust", bind_front(BuildCloud, Color::Hex(0xF5E8C4, 0.4f), 1.1f, -0.2f));
 
     registry.AddTemplate("Contact Sparks", bind_front(BuildSparks, 0.0f, 6.0f));
     registry.AddTemplate("Scratch Sparks", bind_front(BuildSparks, 160.0f, 3.0f));

@@ -13,9 +13,9 @@ constexpr float kSparkSpeed = 4;  ///< m/s, into or along what is touched.
 constexpr float kSparksPerMps = 4;
 constexpr float kRimSparkRpm = 250;
 constexpr float kScratchAfterglow = 0.1f;  ///< Bridges the frames between physics steps.
-constexpr float kSmokeHeight = 0.15f;
+constexpr float kSmokeHeight = 0.25f;
 // Shares of the car's velocity.
-constexpr float kSmokeDraught = 0.3f;
+constexpr float kSmokeDraught = 0.65f;
 constexpr float kSparkDraught = 0.6f;
 
 void RunAt(Ref<ParticleEmitter> emitter, bool emitting, Vec3 position, Vec3 velocity) {

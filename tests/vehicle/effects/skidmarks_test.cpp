@@ -68,7 +68,8 @@ TEST_F(SkidmarksTest, AChangeOfGroundEndsTheStripAndAnUnknownGroundTakesNoMark) 
 }
 
 TEST_F(SkidmarksTest, TheWorkerBuildsTheRingAsItWasWhenItStarted) {
-    Zolt_SceneManager::Instance()->mutlithreadingSupported = true;
+    const Ref<Zolt_SceneManager> scene = Zolt_SceneManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return scene->mutlithreadingSupported; }, 2));
     Extend(600);
     RunFrames();
     EXPECT_TRUE(marks->asyncDrawing);

@@ -84,7 +84,7 @@ void BuildWheelBlur(SceneObject& root) {
 void RegisterEffectTemplates(Registry& registry) {
     using std::bind_front;
     registry.AddTemplate("Skidmarks Manager", [](SceneObject& root) { root.Add<Zolt_SkidmarksManager>(); });
-    registry.AddTemplate("Rubber Marks", bind_front(BuildMarks, 2.2f));
+    registry.AddTemplate("Rubber Marks", bind_front(BuildMarks, 1.6f));
     registry.AddTemplate("Ruts", bind_front(BuildMarks, 1.1f));
 
     registry.AddTemplate("Tyre Smoke", bind_front(BuildCloud, Color::Hex(0xF2F2F2, 0.35f), 1.4f, 0.9f));

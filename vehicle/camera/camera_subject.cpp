@@ -1,6 +1,7 @@
 #include "vehicle/camera/camera_subject.h"
 
 #include "engine/physics/physics.h"
+#include "vehicle/addons/trailer.h"
 #include "vehicle/camera/exterior_cameras.h"
 #include "vehicle/core/other_addons.h"
 #include "vehicle/core/settings.h"
@@ -62,6 +63,8 @@ CameraSubject SubjectTracker::Observe(Zolt_CarController& car) {
                       .pose = car.Owner().WorldPose(),
                       .velocity = car.Rigid() ? car.Rigid()->Velocity() : Vec3(),
                       .size = mounts ? mounts->bodySize : Zolt_Exterior_Cameras::kUsualBodySize};
+    const auto hitch = Zolt_OtherAddons::Of<Zolt_TrailerAttacher>(car);
+    now.isTowing = hitch && hitch->attachedTrailer;
     now.isCut = !last_ || last_->object != now.object || WasTeleported(*last_, now);
     last_ = now;
     return now;

@@ -20,6 +20,7 @@ struct CameraSubject {
     Pose pose;
     Vec3 velocity;  ///< m/s.
     Vec3 size;
+    bool isTowing = false;
     /// Nothing carries over from the last frame: the car or the view is new, or the car was teleported.
     bool isCut = false;
 

@@ -17,6 +17,10 @@ constexpr float kSwingAfterSeconds = 1;
 constexpr float kCrampedLift = 2.4f;
 constexpr float kCrampedLookDown = 38;
 
+// The camera stands back and up, to look over a trailer.
+constexpr float kTowingDistance = 4;
+constexpr float kTowingPitch = 6;
+
 float Ease(float& value, float wanted, float ratePerSecond, bool isCut) {
     return value = isCut ? wanted : Lerp(value, wanted, ApproachFactor(ratePerSecond, Time::Delta()));
 }
@@ -56,6 +60,7 @@ void ChaseRig::Follow(const CameraSubject& car) {
     height_ = std::clamp(Ease(height_, ground, 9, car.isCut), ground - kLongestHeightLag, ground + 1);
     Ease(slope_, Slope(car), 3, car.isCut);
     Ease(kmh_, car.Kmh(), 2, car.isCut);
+    Ease(towing_, car.isTowing ? 1 : 0, 2, car.isCut);
     // The eased speed trails the true one in proportion to the acceleration: the car pulls away, and closes up.
     Ease(surge_, std::clamp((car.Kmh() - kmh_) * 0.05f, -0.5f, 0.5f), 4, car.isCut);
 }
@@ -78,11 +83,11 @@ CameraShot ChaseRig::Shoot(const CameraSubject& car, Vec2 orbit, float zoom) {
     const float pace = InverseLerp(0, kWidestAtKmh, kmh_);
     const float yaw = yaw_ + orbit.x;
     const float slope = slope_ * std::cos((yaw - car.Heading()) * kDegToRad);
-    const float boomPitch = std::clamp(pitch + orbit.y, 0.0f, kSteepestPitch) + slope;
+    const float boomPitch = std::clamp(pitch + towing_ * kTowingPitch + orbit.y, 0.0f, kSteepestPitch) + slope;
 
     // A tall car needs more room, and a wider lens less.
     const float fit = car.size.y - 1.4f - pace * 1.1f;
-    const float length = car.size.z / 2 + (distance + fit + surge_) * zoom;
+    const float length = car.size.z / 2 + towing_ * kTowingDistance + (distance + fit + surge_) * zoom;
     const Ray boom{Pivot(car), FromEuler(boomPitch, yaw, 0) * -kForward};
     EaseRoom(car, car.Clearance(boom.origin, boom.At(length)) / length);
 

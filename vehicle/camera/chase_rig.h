@@ -34,6 +34,7 @@ private:
     float height_ = 0;
     float kmh_ = 0;
     float surge_ = 0;
+    float towing_ = 0;
     float reversingSeconds_ = 0;
     float roomShare_ = 1;
     float cramped_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/vehicle/car_test.h"
+#include "vehicle/effects/damage.h"
 #include "vehicle/lights/lights.h"
 
 namespace {
@@ -61,12 +62,14 @@ TEST_F(BodyTiltTest, ACopyLeansByItself) {
 TEST_F(BodyTiltTest, ATargetIsPutInAHolderOnceAndCanBeTakenOut) {
     Zolt_BodyTilt_Anchor& anchor = *tilt_->Anchor();
     SceneObject& rack = root_->AddChild("Rack", {0, 1.5f, 0});
+    rack.Add<Zolt_DetachablePart>();
     EXPECT_TRUE(anchor.AddTarget(rack));
     EXPECT_FALSE(anchor.AddTarget(rack));
     EXPECT_TRUE(anchor.CheckParentConsts());
     EXPECT_FALSE(anchor.CheckParentConsts());
     const Ref<SceneObject> holder = rack.Parent();
     EXPECT_EQ(holder->Name(), "ParentConstraint_Rack");
+    EXPECT_EQ(rack.GetLayer(), LayerNamed("Zolt_DetachablePart"));
     EXPECT_EQ(holder->Get<ConfigurableJoint>()->ConnectedBody(), root_->Get<Rigidbody>());
 
     SlideRight();

@@ -10,6 +10,7 @@
 #include "engine/weather/register.h"
 #include "foundation/register.h"
 #include "game/register.h"
+#include "minimap/register.h"
 #include "monetization/register.h"
 #include "vehicle/register.h"
 
@@ -24,6 +25,7 @@ Registry MakeGameRegistry() {
     RegisterEconomy(registry);
     RegisterVehicle(registry);
     RegisterMonetization(registry);
+    RegisterMinimap(registry);
     RegisterGame(registry);
     RegisterSounds(registry);
     RegisterContent(registry);

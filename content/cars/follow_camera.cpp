@@ -1,5 +1,6 @@
 #include "content/cars/follow_camera.h"
 
+#include "content/places/map_markers.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "vehicle/camera/spectator_cameras.h"
@@ -10,7 +11,9 @@ void AddVehicleCamera(SceneObject& scene) {
     SceneObject& lens = rig.AddChild("Lens");
     lens.SetActive(false);
     lens.Add<AudioListener>();
-    rig.Add<Zolt_Camera>().actualCamera = lens.Add<Camera>();
+    auto& camera = lens.Add<Camera>();
+    camera.cullingMask = WorldLayers();
+    rig.Add<Zolt_Camera>().actualCamera = camera;
 
     scene.AddChild("Fixed Camera").Add<Zolt_FixedCamera>();
     scene.AddChild("Cinematic Camera")

@@ -1,15 +1,18 @@
 #include "content/cars/player_cars.h"
 
 #include "content/cars/drivable_car.h"
+#include "content/places/map_markers.h"
 #include "engine/scene/scenes.h"
 #include "game/player/player_vehicle.h"
+#include "minimap/minimap.h"
 
 namespace {
 
 void AddMapObjects(PlayerVehicle& vehicle) {
     vehicle.minimapTarget = vehicle.Owner().AddChild("Minimap Target");
     vehicle.minimapTarget->SetActive(false);
-    vehicle.minimapIcon = vehicle.Owner().AddChild("Minimap Icon");
+    vehicle.minimapTarget->Add<Quillfen::MinimapSystem::MinimapCameraTarget>();
+    vehicle.minimapIcon = AddMapMarker(vehicle.Owner(), MapSymbol::OwnCar);
 }
 
 /// The car is a child, so that the template goes by the identifier and its copies by the model's name.

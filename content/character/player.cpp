@@ -2,6 +2,7 @@
 
 #include "content/character/figure.h"
 #include "content/character/gaits.h"
+#include "content/places/map_markers.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/character/first_person_controller.h"
@@ -24,7 +25,7 @@ constexpr float kCarFindingHeight = 0.65f;
 SceneObject& AddCameraRig(SceneObject& player, std::string name, WalkController& controller) {
     SceneObject& rig = player.AddChild(std::move(name));
     SceneObject& eye = rig.AddChild("Camera");
-    eye.Add<Camera>();
+    eye.Add<Camera>().cullingMask = WorldLayers();
     eye.Add<AudioListener>();
     controller.cameraRig = rig;
     return rig;

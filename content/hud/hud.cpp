@@ -2,6 +2,7 @@
 
 #include "content/hud/cabin_drawer.h"
 #include "content/hud/driving_hud.h"
+#include "content/hud/map_hud.h"
 #include "content/hud/on_foot_hud.h"
 #include "content/hud/trading_hud.h"
 #include "content/hud/travel_hud.h"
@@ -17,5 +18,6 @@ void BuildHud(SceneObject& scene) {
     AddDrivingHud(hud);
     AddCabinDrawer(hud);
     AddTradingDialogs(hud);
+    AddMapHud(hud);
     AddConsentForm(hud);
 }

@@ -3,6 +3,7 @@
 #include "content/places/fuel_stations.h"
 #include "content/places/gallery.h"
 #include "content/places/lot.h"
+#include "content/places/maps.h"
 #include "content/places/property.h"
 #include "content/places/scene_services.h"
 #include "content/places/showroom.h"
@@ -16,4 +17,5 @@ void AddCityLife(SceneObject& scene) {
     AddYachts(scene);
     AddShowroomCars(scene);
     AddCityRefuelAreas(scene);
+    AddCityMaps(scene);
 }

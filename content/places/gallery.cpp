@@ -5,6 +5,7 @@
 #include "content/cars/car_body.h"
 #include "content/city/city_plan.h"
 #include "content/palette.h"
+#include "content/places/map_markers.h"
 #include "content/ui/ui_kit.h"
 #include "game/gallery/gallery_car_manager.h"
 #include "game/gallery/gallery_dialogs.h"
@@ -61,7 +62,7 @@ void BuildGalleryCar(SceneObject& root, const CarModel& model) {
     car.PriceMax = model.galleryPriceMax;
     car.moneyAddText = WorldPopup(root, "Gain", Theme::kMoney);
     car.moneyMinusText = WorldPopup(root, "Loss", Theme::kDanger);
-    car.minimapMarker = root.AddChild("Map Marker");
+    car.minimapMarker = AddMapMarker(root, MapSymbol::ForSale);
     car.timerProgress = AddLifetimeBar(root, overRoof);
     car.renderer = body.shell;
     car.bodyMaterial = kCarPaintIndex;

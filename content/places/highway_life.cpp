@@ -3,6 +3,7 @@
 #include "content/cars/player_cars.h"
 #include "content/character/player.h"
 #include "content/places/fuel_stations.h"
+#include "content/places/maps.h"
 #include "content/places/scene_services.h"
 #include "game/flow/highway_scene_manager.h"
 #include "game/flow/scene_controller.h"
@@ -18,4 +19,5 @@ void AddHighwayLife(SceneObject& scene, const Pose& startPoint, const FuelStatio
     manager.vehicles = PlayerVehicleTemplates();
     AddPlayer(scene, startPoint * kBesideTheCar);
     AddRefuelArea(scene, fuelStation);
+    AddHighwayMaps(scene);
 }

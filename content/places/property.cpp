@@ -1,6 +1,7 @@
 #include "content/places/property.h"
 
 #include "content/city/gate_leaf.h"
+#include "content/places/map_markers.h"
 #include "content/places/markers.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/number_format.h"
@@ -114,7 +115,9 @@ PurchaseArea& AddPurchaseArea(SceneObject& parent, PurchasableItem& item, const 
     area.cutsceneString = std::move(cutsceneCaption);
     area.cutsceneCamera = AddAt(parent, "Cutscene Camera", offer.cutsceneCamera);
     area.cutsceneCamera->SetActive(false);
-    area.cutsceneCamera->Add<Camera>().priority = 10;
+    auto& camera = area.cutsceneCamera->Add<Camera>();
+    camera.priority = 10;
+    camera.cullingMask = WorldLayers();
     return area;
 }
 

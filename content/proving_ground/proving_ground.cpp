@@ -2,6 +2,7 @@
 
 #include "content/cars/drivable_car.h"
 #include "content/character/player.h"
+#include "content/places/maps.h"
 #include "content/places/scene_services.h"
 #include "content/proving_ground/paddock.h"
 #include "content/proving_ground/telemetry_panel.h"
@@ -19,6 +20,7 @@ void BuildProvingGround(SceneObject& root) {
     AddSeatedPlayer(root, car);
     AddTowingYard(root.AddChild("Towing Yard"));
     AddSceneServices(root);
+    AddMaps(root, {Vec2(-500), Vec2(500)});
     AddPaddock(root);
     BuildTelemetryPanel(root.AddChild("Telemetry"));
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+class Registry;
+
+void RegisterMinimap(Registry& registry);

@@ -1,0 +1,124 @@
+#include "minimap/minimap.h"
+
+#include "engine/input/input.h"
+#include "minimap/large_map.h"
+#include "minimap/legend.h"
+#include "minimap/map_rendering.h"
+#include "minimap/register.h"
+#include "tests/support/engine_test.h"
+
+namespace Quillfen::MinimapSystem {
+namespace {
+
+class MapTest : public EngineTest {
+protected:
+    MapTest() {
+        Registry registry;
+        RegisterMinimap(registry);
+        Restart(std::move(registry));
+    }
+
+    template <class T>
+    T& SpawnCamera() {
+        return Spawn<T>([](T& component) { component.Owner().template Add<Camera>(); });
+    }
+};
+
+TEST_F(MapTest, TheCameraFollowsTheLastTargetUntilThatOneWithdraws) {
+    auto& camera = SpawnCamera<MinimapCamera>();
+    camera.followOffset = {0, 50, 10};
+    auto& first = Spawn<MinimapCameraTarget>();
+    auto& second = Spawn<MinimapCameraTarget>();
+    second.Owner().SetWorldPose({{5, 0, 5}, FromEuler(20, 90, 0)});
+    first.SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(camera.Owner().Position(), IsNear(Vec3(15, 50, 5), 0.01f));
+    EXPECT_THAT(camera.Owner().Forward(), IsNear(kRight, 0.01f));
+    second.SetEnabled(false);
+    EXPECT_FALSE(Minimap::MinimapTarget());
+}
+
+TEST_F(MapTest, AMarkerKeepsItsHeightAndGrowsOnlyOnTheLargeMap) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetWorldPose({{0, 50, 0}, FromEuler(0, 90, 0)});
+    auto& marker = parent.AddChild("Marker").Add<MinimapMarker>();
+    marker.zPositionOffset = 2;
+    marker.maxSize = 3;
+    SpawnCamera<LargeMapCamera>();
+    RunFrames(2);
+    EXPECT_THAT(marker.Owner().Position(), IsNear(Vec3(2, 0.1f, 0), 0.01f));
+    EXPECT_FLOAT_EQ(LargeMap::GetCameraZoomPercentage(), 0.625f);
+    EXPECT_FLOAT_EQ(marker.Owner().LocalScale().x, 1.75f);
+    LargeMap::SetCameraState(false);
+    RunFrames();
+    EXPECT_FLOAT_EQ(marker.Owner().LocalScale().x, 1);
+}
+
+TEST_F(MapTest, TheLargeMapPansOnlyWhileGrabbedAndWithinTheLimitsOfItsZoom) {
+    auto& map = SpawnCamera<LargeMapCamera>();
+    map.moveInput = "Move";
+    map.moveInputModifier = "Grab";
+    map.zoomInput = "Zoom";
+    VirtualInput::SetAxis("Move X", 50);
+    RunFor(1);
+    EXPECT_EQ(map.Owner().Position().x, 0);
+
+    VirtualInput::SetButton("Grab", true);
+    for (const auto [zoom, size, left] : {std::array{10.f, 200.f, -500.f}, std::array{-10.f, 1000.f, -1000.f}}) {
+        VirtualInput::SetAxis("Zoom", zoom);
+        RunFor(15);
+        EXPECT_NEAR(map.Owner().Get<Camera>()->orthographicSize, size, 1);
+        EXPECT_NEAR(map.Owner().Position().x, left, 1);
+    }
+}
+
+TEST_F(MapTest, AMapCameraRendersAtItsOwnRateAndNotWhileInactive) {
+    auto& renderer = SpawnCamera<MapRenderCamera>();
+    renderer.Owner().Get<Camera>()->targetTexture = Texture::RenderTarget(4, 4);
+    const auto rendersInASecond = [this] {
+        size_t renders = 0;
+        Camera::TakeDue(nullptr);
+        for (int frame = 0; frame < 100; ++frame) {
+            RunFrames(1, 0.01);
+            renders += Camera::TakeDue(nullptr).size();
+        }
+        return static_cast<double>(renders);
+    };
+    EXPECT_NEAR(rendersInASecond(), 27, 3);
+    renderer.Owner().SetActive(false);
+    EXPECT_EQ(rendersInASecond(), 0);
+}
+
+TEST_F(MapTest, TheLegendShowsTheFirstMarkerOfEachIcon) {
+    const auto addMarker = [this](const char* icon, Color color) -> MinimapMarker& {
+        return Spawn<MinimapMarker>([&](MinimapMarker& marker) {
+            if (icon) marker.Icon = Sprite::FromIcon(icon);
+            marker.IconColor = color;
+        });
+    };
+    MinimapMarker& first = addMarker("home", kBlack);
+    const auto& legend = Spawn<MinimapMarkTable>([](MinimapMarkTable& table) {
+        SceneObject& row = table.Owner().AddChild("Row");
+        table.content = table.Owner();
+        table.itemTemplate = row.Add<MinimapMarkTableItem>();
+        table.itemTemplate->iconImage = row.Add<UiImage>();
+        table.itemTemplate->nameString = row.Add<LocalizedText>();
+    });
+    const auto rows = [&] {
+        RunFrames();
+        std::vector<std::pair<std::string, float>> shown;
+        for (const auto image : legend.Owner().GetAllInChildren<UiImage>())
+            shown.emplace_back(image->sprite->icon, image->color.r);
+        return shown;
+    };
+    using testing::Pair;
+    addMarker("star", kWhite);
+    addMarker("home", kWhite);
+    addMarker(nullptr, kWhite);
+    EXPECT_THAT(rows(), testing::ElementsAre(Pair("home", 0), Pair("star", 1)));
+    first.SetEnabled(false);
+    EXPECT_THAT(rows(), testing::ElementsAre(Pair("star", 1), Pair("home", 1)));
+}
+
+}  // namespace
+}  // namespace Quillfen::MinimapSystem

@@ -1,6 +1,7 @@
 #include "minimap/minimap.h"
 
 #include "engine/input/input.h"
+#include "engine/input/pointer_feed.h"
 #include "minimap/large_map.h"
 #include "minimap/legend.h"
 #include "minimap/map_rendering.h"
@@ -70,6 +71,35 @@ TEST_F(MapTest, TheLargeMapPansOnlyWhileGrabbedAndWithinTheLimitsOfItsZoom) {
         EXPECT_NEAR(map.Owner().Get<Camera>()->orthographicSize, size, 1);
         EXPECT_NEAR(map.Owner().Position().x, left, 1);
     }
+}
+
+/// Lands two fingers, and doubles the gap between them in the next frame.
+class Pinch final : public Component {
+public:
+    static void Describe(TypeBuilder<Pinch>& type) { type.ExecutionOrder(-2); }
+
+private:
+    void OnFrame() override {
+        PointerFeed::BeginFrame();
+        const PointerPhase phase = landed_ ? PointerPhase::Move : PointerPhase::Down;
+        const float reach = std::exchange(landed_, true) ? 100 : 50;
+        PointerFeed::Finger(1, phase, {300 - reach, 300});
+        PointerFeed::Finger(2, phase, {300 + reach, 300});
+    }
+
+    bool landed_ = false;
+};
+
+TEST_F(MapTest, SpreadingTwoFingersMagnifiesTheLargeMapWithoutMovingIt) {
+    auto& map = SpawnCamera<LargeMapCamera>();
+    map.moveInput = "Move";
+    map.moveInputModifier = "Grab";
+    map.zoomInput = "Zoom";
+    Spawn<LargeMapGestures>([](LargeMapGestures& gestures) { RectTransform::Of(gestures.Owner()); });
+    Spawn<Pinch>();
+    RunFor(10);
+    EXPECT_NEAR(map.Owner().Get<Camera>()->orthographicSize, 250, 1);
+    EXPECT_THAT(map.Owner().Position(), IsNear(Vec3(), 0.01f));
 }
 
 TEST_F(MapTest, AMapCameraRendersAtItsOwnRateAndNotWhileInactive) {

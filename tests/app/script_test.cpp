@@ -75,6 +75,7 @@ TEST_F(ScriptTest, ReadsPaths) {
         {"Crate.slots[1] Crate.slots[2] Crate.Crate[1].name Crate.Stock", "5\tnone\tBig one\t0"},
         {"Crate[2] Crate[1].next.weight Crate[weight=9].name car.speed", "none\tnone\tnone\tnone"},
         {"count:Container count:Crate[sold=true] count:SceneObject", "2\t1\t2"},
+        {"Crate.Instance.name", "Small"},
         {"store:car.colour store:missing", "red\tnone"},
     };
     for (const auto& [paths, printed] : cases) EXPECT_EQ(Play(std::string("print ") + paths), printed);

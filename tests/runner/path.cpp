@@ -99,7 +99,9 @@ Paths::Place Paths::Find(std::string_view path) const {
     const std::span steps(parsed);
     if (const auto named = Named(steps[0].name)) return Follow(Within(*named, steps[0]), steps.subspan(1));
     if (const auto member = StaticOf(steps)) return Follow(Within(*member, steps[1]), steps.subspan(2));
-    return Follow(Pick(Instances(steps[0], nullptr, false), steps[0].selectors), steps.subspan(1));
+    // The singleton templates describe no `Instance`; it is the one that the search finds.
+    const size_t used = steps.size() > 1 && steps[1].name == "Instance" ? 2 : 1;
+    return Follow(Pick(Instances(steps[0], nullptr, false), steps[0].selectors), steps.subspan(used));
 }
 
 std::optional<Paths::Place> Paths::Named(std::string_view name) const {

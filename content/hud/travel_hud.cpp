@@ -5,6 +5,7 @@
 #include "game/flow/scene_transitions.h"
 #include "game/fuel/fuel_dialogs.h"
 #include "game/weather/clock_panel.h"
+#include "monetization/ad_policy.h"
 
 using namespace UiKit;
 
@@ -27,6 +28,7 @@ Panel& AddLoadDialog(const Dialog& dialog, const LocalizedString& hint) {
     Paragraph(dialog.body, hint);
     panel.cancelButton = TextButton(dialog.buttons, "common.cancel");
     panel.loadButton = TextButton(dialog.buttons, "highway.go", Look::Primary);
+    panel.loadButton->Owner().template Add<Project::InterstitialAdButton>();
     return panel;
 }
 

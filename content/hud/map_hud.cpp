@@ -11,6 +11,21 @@ using namespace Quillfen::MinimapSystem;
 
 namespace {
 
+/// On a panel that hides the whole world: spares the screen's camera from drawing it meanwhile.
+class WorldCurtain final : public Component {
+    void OnEnable() override {
+        camera_ = Camera::Main();
+        if (camera_) layers_ = std::exchange(camera_->cullingMask, LayerMask());
+    }
+
+    void OnDisable() override {
+        if (camera_) camera_->cullingMask = layers_;
+    }
+
+    Ref<Camera> camera_;
+    LayerMask layers_;
+};
+
 void AddLegend(SceneObject& panel) {
     constexpr float kWidth = 210;
     SceneObject& card = Card(panel, "Legend", kWidth);
@@ -34,6 +49,7 @@ MapPanel& AddMapPanel(SceneObject& parent) {
     SceneObject& root = Cover(parent, "Map Panel");
     root.SetActive(false);
     auto& panel = root.Add<MapPanel>();
+    root.Add<WorldCurtain>();
 
     SceneObject& picture = Cover(root, "Large Map");
     picture.Add<RawImage>().cropToFill = true;

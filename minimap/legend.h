@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/ui/ui_image.h"
 #include "minimap/minimap_marker.h"
 

@@ -3,7 +3,7 @@
 #include "content/cars/car_model.h"
 #include "engine/scene/scene_object.h"
 
-class Material;
+struct Material;
 class MeshRenderer;
 
 // A car's visible objects, with no behaviour. Unless a comment says otherwise, places are in the car's own space: the

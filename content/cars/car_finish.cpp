@@ -30,7 +30,7 @@ std::shared_ptr<Material> CarMaterial(Finish finish) {
 
 std::vector<std::shared_ptr<Material>> CarMaterials(const CarModel& model) {
     const auto paint = Resources::Shared("Car paint/" + model.id, [&] {
-        const auto material = std::make_shared<Material>(Recipe(Finish::Paint));
+        auto material = std::make_shared<Material>(Recipe(Finish::Paint));
         material->color = model.paint;
         return material;
     });

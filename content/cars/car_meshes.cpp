@@ -1,5 +1,7 @@
 #include "content/cars/car_meshes.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "content/cars/car_drawing.h"

@@ -1,5 +1,7 @@
 #include "content/city/city_plan.h"
 
+#include <fmt/format.h>
+
 #include "content/meshes/outlines.h"
 #include "content/palette.h"
 #include "engine/core/guard.h"

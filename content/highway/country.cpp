@@ -151,7 +151,7 @@ private:
 void Farm(const Site& world, const Land& land, Vec2 center) {
     const float yaw = world.At(Lift(center)).Dice().Range(0.0f, 360.0f);
     const auto footing = [&](Vec2 offset, Vec2 size) {
-        const Site site = world.At(land.Surface(center + Plan(AngleAxis(yaw, kUp) * Lift(offset))) + kUp * 0.4f, yaw);
+        Site site = world.At(land.Surface(center + Plan(AngleAxis(yaw, kUp) * Lift(offset))) + kUp * 0.4f, yaw);
         site.Far(kStone).Block({0, -4, 0}, Lift(size + 0.6f, 4));
         return site;
     };

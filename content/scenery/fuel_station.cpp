@@ -60,7 +60,7 @@ void Shop(const Site& site, const Place& place) {
 }  // namespace
 
 Site PavePlot(const Site& world, const Place& place, Color color, Footing footing) {
-    const Site site = world.At(place.pose);
+    Site site = world.At(place.pose);
     site.Pave(color, footing, RectAround({}, place.size));
     site.Chart(Lerp(Ink::kBlock, place.accent, 0.35f), ChartLevel::Plot, RectAround({}, place.size));
     return site;

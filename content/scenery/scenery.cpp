@@ -175,6 +175,7 @@ void Site::Chart(Color color, ChartLevel level, const Outline& outline) const {
 
 std::vector<float> Spread(float length, int count) {
     std::vector<float> middles;
+    middles.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) middles.push_back(length * ((static_cast<float>(i) + 0.5f) / count - 0.5f));
     return middles;
 }

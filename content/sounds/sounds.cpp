@@ -86,6 +86,7 @@ std::shared_ptr<AudioClip> Sounds::Clip(std::string_view name) {
 
 std::vector<std::string> Sounds::Names() {
     std::vector<std::string> names;
+    names.reserve(std::size(kEntries));
     for (const Entry& entry : kEntries) names.emplace_back(entry.name);
     return names;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/quality.h"
 
+#include <optional>
 #include <thread>
 
 #include "engine/core/per_run.h"

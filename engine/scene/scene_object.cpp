@@ -206,7 +206,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
 
 bool SceneObject::Walk(Include include, const std::function<bool(SceneObject&)>& visit) const {
     if (!visit(const_cast<SceneObject&>(*this))) return false;
-    for (size_t i = 0; i < children_.size(); ++i) {  // NOLINT(modernize-loop-convert): `visit` may add children.
+    for (size_t i = 0; i < children_.size(); ++i) {  // By index: `visit` may add children.
         const SceneObject& child = *children_[i];
         if ((child.activeSelf_ || include == Include::Inactive) && !child.Walk(include, visit)) return false;
     }

@@ -1,5 +1,6 @@
 #include "engine/scene/tasks.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>

@@ -1,6 +1,9 @@
 #include "engine/ui/fonts.h"
 
 #include <fstream>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,6 +1,7 @@
 #include "engine/ui/localization.h"
 
 #include <fstream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 

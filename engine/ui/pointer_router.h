@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/sprite.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/resources.h"
 #include "engine/ui/fonts.h"
 

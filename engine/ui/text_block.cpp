@@ -1,6 +1,7 @@
 #include "engine/ui/text_block.h"
 
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/weather/climate.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/guard.h"
 
 namespace {

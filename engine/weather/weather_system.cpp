@@ -1,5 +1,7 @@
 #include "engine/weather/weather_system.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kMinutesPerHour = 60;

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/body.h"
 
+#include <ranges>
+
 #include "engine/physics/detail/link.h"
 #include "engine/physics/detail/simulation.h"
 

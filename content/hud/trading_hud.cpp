@@ -41,11 +41,12 @@ void AddPropertyDialog(SceneObject& parent) {
     panel.button = TextButton(dialog.buttons, "common.buy", Look::Primary);
 }
 
-/// Bars above and below, as in a film; they also keep the controls out of the picture.
-void AddCutsceneCaption(SceneObject& parent) {
+/// Bars above and below, as in a film.
+void AddCutsceneCaption(const HudLayout& hud) {
     constexpr float kBarHeight = 96;
-    SceneObject& root = Cover(parent, "Purchase Cutscene");
+    SceneObject& root = Cover(hud.modal, "Purchase Cutscene");
     auto& panel = root.Add<PurchaseCutscenePanel>();
+    panel.hides = {hud.minimap, hud.actions, hud.instruments, hud.messages};
     for (const float edge : {1.0f, 0.0f}) {
         UiImage& bar = Block(root, "Bar", {0, kBarHeight}, Theme::kPanel.WithAlpha(1));
         RectTransform& rect = RectOf(bar);
@@ -111,7 +112,7 @@ void AddTradingDialogs(const HudLayout& hud) {
     AddPropertyDialog(hud.dialog);
     AddGalleryPurchaseDialog(hud.dialog);
     AddGallerySaleDialog(hud.dialog);
-    AddCutsceneCaption(hud.modal);
+    AddCutsceneCaption(hud);
 }
 
 void AddConsentForm(const HudLayout& hud) {

@@ -26,10 +26,18 @@ void PurchaseDialogPanel::Buy(PurchasableItem& item, const std::function<void(bo
 }
 
 void PurchaseCutscenePanel::Describe(TypeBuilder<PurchaseCutscenePanel>& type) {
-    type.Base<UIPanel>().Field("descriptionText", &PurchaseCutscenePanel::descriptionText);
+    type.Base<UIPanel>()
+        .Field("descriptionText", &PurchaseCutscenePanel::descriptionText)
+        .Field("hides", &PurchaseCutscenePanel::hides);
 }
 
 void PurchaseCutscenePanel::Show(LocalizedString caption) {
     descriptionText->SetReference(std::move(caption));
     Show();
+}
+
+void PurchaseCutscenePanel::ShowHud(bool shown) {
+    for (const Ref<SceneObject> part : hides) {
+        if (part) part->SetActive(shown);
+    }
 }

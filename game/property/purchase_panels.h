@@ -28,9 +28,16 @@ private:
 class PurchaseCutscenePanel final : public UISingletonPanel<PurchaseCutscenePanel> {
 public:
     Ref<LocalizedText> descriptionText;
+    /// Parts of the HUD that would show half covered; they are away while the caption shows.
+    std::vector<Ref<SceneObject>> hides;
 
     using UIPanel::Show;
     void Show(LocalizedString caption);
 
     static void Describe(TypeBuilder<PurchaseCutscenePanel>& type);
+
+private:
+    void OnEnable() override { ShowHud(false); }
+    void OnDisable() override { ShowHud(true); }
+    void ShowHud(bool shown);
 };

@@ -70,5 +70,7 @@ void Zolt_SaveLoad::Describe(TypeBuilder<Zolt_SaveLoad>& type) {
     type.Field("identifier", &Self::identifier)
         .State("fuelTank", &Self::fuelTank)
         .State("nextSaveTime", &Self::nextSaveTime)
-        .Property("fuelTankCapacity", &Self::fuelTankCapacity, &Self::SetFuelTankCapacity);
+        .Property("fuelTankCapacity", &Self::fuelTankCapacity, &Self::SetFuelTankCapacity)
+        .Method("Load", &Self::Load)
+        .Method("Save", &Self::Save);
 }

@@ -23,5 +23,8 @@ void Zolt_DoorWindow::Describe(TypeBuilder<Zolt_DoorWindow>& type) {
     type.Field("openPercent", &Zolt_DoorWindow::openPercent)
         .Field("openOffset", &Zolt_DoorWindow::openOffset)
         .State("audioSource", &Zolt_DoorWindow::audioSource_)
+        .State("closedPosition", &Zolt_DoorWindow::closedPosition_)
+        .State("openedPosition", &Zolt_DoorWindow::openedPosition_)
+        .State("lastPercent", &Zolt_DoorWindow::lastPercent_)
         .Property("Percent", &Zolt_DoorWindow::Percent, &Zolt_DoorWindow::SetPercent);
 }

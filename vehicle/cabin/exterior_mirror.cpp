@@ -24,6 +24,8 @@ void Zolt_ExteriorMirror::OnCreate() {
 void Zolt_ExteriorMirror::Describe(TypeBuilder<Zolt_ExteriorMirror>& type) {
     type.Field("rotateAround", &Zolt_ExteriorMirror::rotateAround)
         .Field("angleLimit", &Zolt_ExteriorMirror::angleLimit)
+        .State("openedStateRotation", &Zolt_ExteriorMirror::openedStateRotation_)
+        .State("closedStateRotation", &Zolt_ExteriorMirror::closedStateRotation_)
         .Property("IsOpened", &Zolt_ExteriorMirror::IsOpened)
         .Method("SetState", &Zolt_ExteriorMirror::SetState)
         .Method("Open", &Zolt_ExteriorMirror::Open)

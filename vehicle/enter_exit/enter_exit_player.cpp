@@ -127,5 +127,6 @@ void Kel_EnterExitPlayer::Describe(TypeBuilder<Kel_EnterExitPlayer>& type) {
         .Field("characterCamera", &Player::characterCamera)
         .State("inOutCoroutine", &Player::inOutCoroutine)
         .Property("IsInOutAnimationPlaying", &Player::IsInOutAnimationPlaying)
-        .Method("GetOut", &Player::GetOut);
+        .Method("GetOut", &Player::GetOut)
+        .Method("GetOutImmediately", &Player::GetOutImmediately);
 }

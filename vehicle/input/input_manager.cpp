@@ -109,6 +109,7 @@ void Zolt_InputManager::OnFrame() {
 
 void Zolt_InputManager::Describe(TypeBuilder<Zolt_InputManager>& type) {
     type.ExecutionOrder(kExecutionOrder)
+        .Static("Instance", &Manager::Instance)
         .State("inputs", &Manager::inputs)
         .State("overrideInputs", &Manager::overrideInputs)
         .State("mobileInputs", &Manager::mobileInputs);

@@ -22,8 +22,8 @@ struct Beam {
     float dip;  ///< Degrees below level.
 };
 
-constexpr Beam kLowBeam{kHeadlight, 2.2f, 48, 76, 7};
-constexpr Beam kHighBeam{kHeadlight, 2.2f, 120, 36, 0};
+constexpr Beam kLowBeam{kHeadlight, 1.9f, 48, 76, 7};
+constexpr Beam kHighBeam{kHeadlight, 1.4f, 120, 36, 0};
 constexpr Beam kTrafficBeam{kHeadlight, 1.3f, 26, 70, 9};
 constexpr Beam kBrakeBeam{kRed, 1.1f, 5, 150, 20};
 constexpr Beam kReverseBeam{kWhite, 1.2f, 10, 120, 14};

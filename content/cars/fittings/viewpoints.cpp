@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kDriversGlanceDown = 7;
+constexpr float kDriversGlanceDown = 6;
 
 Zolt_Visual_Dashboard::Dial DialOf(const CarHinge& hinge) {
     Vec3 axis;

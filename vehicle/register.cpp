@@ -23,6 +23,7 @@
 #include "vehicle/core/other_addons.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/customization/register.h"
 #include "vehicle/demo/register.h"
 #include "vehicle/drivetrain/clutch.h"
 #include "vehicle/drivetrain/differential.h"
@@ -62,6 +63,7 @@ void RegisterVehicle(Registry& registry) {
     RegisterDriving(registry);
     RegisterCabin(registry);
     RegisterEnterExit(registry);
+    RegisterCustomization(registry);
     RegisterVehicleCameras(registry);
     RegisterVehicleDemo(registry);
     RegisterVehicleAudio(registry);

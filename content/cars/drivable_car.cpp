@@ -3,6 +3,7 @@
 #include "content/cars/car_sound.h"
 #include "content/cars/fittings/body_tilt.h"
 #include "content/cars/fittings/cabin.h"
+#include "content/cars/fittings/customization.h"
 #include "content/cars/fittings/doors.h"
 #include "content/cars/fittings/driver.h"
 #include "content/cars/fittings/effects.h"
@@ -73,6 +74,7 @@ DrivableCar BuildPlayerCar(SceneObject& root, const CarModel& model, const std::
     FitEffects(car);
     FitExtras(car);
     FitDoors(car);
+    FitCustomization(car, identifier);
     FitDriver(car);
     root.Add<Zolt_SaveLoad>().identifier = identifier;
     FitBodyTilt(car);

@@ -149,10 +149,8 @@ ShowroomPlan PlanShowroom(const PlaceEntry& entry) {
 
 GaragePlan PlanGarage(const PlaceEntry& entry) {
     GaragePlan garage{entry.WithSize({40, 36})};
-    garage.trigger = {garage.Spot(0, 8, 180), {5, 3, 6}};
+    garage.trigger = {garage.Spot(0, -7.5f, 180), {2.6f, 3, 2.6f}};
     garage.displaySpot = garage.Spot(0, -7.5f);
-    garage.camera = View(garage, {4, 1.9f, -2}, {0, 0.6f, -7.5f});
-    garage.exit = garage.Spot(10, 11);
     return garage;
 }
 

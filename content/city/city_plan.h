@@ -83,10 +83,8 @@ struct YachtPlan : Place {
 };
 
 struct GaragePlan : Place {
-    Zone trigger;      ///< On the forecourt, before the door.
+    Zone trigger;      ///< On the display spot, so that a car which drives out does not cross it again.
     Pose displaySpot;  ///< In the hall, facing the door, with 8 m free all round and 6 m above.
-    Pose camera;       ///< Looks at the display spot.
-    Pose exit;         ///< Clear of the trigger, facing the street.
 };
 
 enum class District { Downtown, Town, Suburb, Warehouses, Square, Park };

@@ -172,7 +172,7 @@ void BuildGarage(const Site& world, const GaragePlan& garage) {
     const Site site = PavePlot(world, garage, kTarmac);
     TuningHall(world.At(garage.displaySpot), garage);
     Turntable(world.At(garage.displaySpot), garage.accent);
-    Roads::Bay(world.At(garage.trigger.pose).At({}, 180), Plan(garage.trigger.size), kRoadYellow);
+    Roads::Arrow(site.At(0, 7, 180));
     Roads::Arrow(site.At(0, 14.5f, 180));
     Signs::Pylon(site.At(17.5f, 16, 90), garage.name, garage.accent, 8);
     for (const float side : kBothSides) {

@@ -106,6 +106,7 @@ void AddGarageMenu(const HudLayout& hud) {
     dragArea.Add<Zolt_UI_MobileDrag>();
 
     Menu& menu = root.Add<Menu>();
+    menu.covered = {hud.minimap, hud.menu, hud.actions, hud.drawer, hud.leftControls, hud.rightControls};
     AddBar(menu);
     GaragePanels::AddPaints(*menu.paints);
     AddBuyButton(menu, {GaragePanels::AddWheels(*menu.wheels, menu), GaragePanels::AddSpoilers(*menu.spoilers, menu)});

@@ -58,8 +58,8 @@ void AddSuspensionColumn(SceneObject& row, const char* caption, Zolt_UI_Customiz
     SceneObject& column = Column(row, caption, 0);
     Label(column, caption, kCaption).alignment = Anchor::kCenter;
     for (const int end : {0, 1}) {
-        SceneObject& line = Row(column, end == 0 ? "Front" : "Rear", 0);
-        Slider& slider = AddSlider(line, "Slider", range.x, range.y, SliderDirection::LeftToRight, 150);
+        SceneObject& line = Row(column, end == 0 ? "Front" : "Rear", kSpaceTiny);
+        Slider& slider = AddSlider(line, "Slider", range.x, range.y, SliderDirection::LeftToRight, 160);
         auto& control = slider.Owner().Add<Zolt_UI_CustomizationSlider>();
         control.customizationClass = static_cast<decltype(front)>(static_cast<int>(front) + end);
         control.sliderValue = Readout(line, "Value", kCaption.In(kText));

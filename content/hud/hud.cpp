@@ -3,6 +3,7 @@
 #include "content/hud/cabin_drawer.h"
 #include "content/hud/driving_hud.h"
 #include "content/hud/map_hud.h"
+#include "content/hud/garage_menu.h"
 #include "content/hud/on_foot_hud.h"
 #include "content/hud/trading_hud.h"
 #include "content/hud/travel_hud.h"
@@ -19,5 +20,6 @@ void BuildHud(SceneObject& scene) {
     AddCabinDrawer(hud);
     AddTradingDialogs(hud);
     AddMapHud(hud);
+    AddGarageMenu(hud);
     AddConsentForm(hud);
 }

@@ -2,6 +2,7 @@
 
 #include "content/places/fuel_stations.h"
 #include "content/places/gallery.h"
+#include "content/places/garage.h"
 #include "content/places/lot.h"
 #include "content/places/maps.h"
 #include "content/places/property.h"
@@ -13,6 +14,7 @@ void AddCityLife(SceneObject& scene) {
     AddPlayerAndStarterCar(scene);
     AddGallery(scene);
     AddBanks(scene);
+    AddGarage(scene);
     AddHouses(scene);
     AddYachts(scene);
     AddShowroomCars(scene);

@@ -13,6 +13,7 @@
 #include "engine/scene/registry.h"
 #include "vehicle/addons/gas_station.h"
 #include "vehicle/core/zolt.h"
+#include "vehicle/customization/showroom.h"
 #include "vehicle/demo/demo.h"
 #include "vehicle/demo/demo_aio.h"
 #include "vehicle/demo/demo_assets.h"
@@ -113,6 +114,7 @@ void AddPaddock(SceneObject& scene) {
     loop.resetVelocity = loop.resetRotation = false;
 
     AddBay(paddock, "Gas Station", "demo.free_fuel", "local_gas_station", Theme::kMoney).Add<Zolt_GasStation>();
+    AddBay(paddock, "Tuning Station", "garage.marker", "build", Theme::kAccent).Add<Zolt_CustomizationStation>();
     AddCarSelector(scene, AddBay(paddock, "Car Selector", "demo.cars", "directions_car", Theme::kAccent));
     AddSceneMenu(scene, AddBay(paddock, "Scene Menu", "demo.scenes", "map", Theme::kTextMuted));
 }

@@ -16,6 +16,11 @@ void Zolt_ShowroomCamera::OnDrag(const UiPointerEvent& event) {
     idleSeconds_ = 0;
 }
 
+void Zolt_ShowroomCamera::TurnTo(float degrees) {
+    orbitX += Repeat(degrees - orbitX + 180, 360) - 180;
+    idleSeconds_ = 0;
+}
+
 void Zolt_ShowroomCamera::OnEnable() {
     shown_ = {orbitX, orbitY};
     OnLateFrame();  // It may have been enabled too late in the frame for its turn.
@@ -42,5 +47,6 @@ void Zolt_ShowroomCamera::Describe(TypeBuilder<Zolt_ShowroomCamera>& type) {
         .Field("orbitX", &Self::orbitX)
         .Field("orbitY", &Self::orbitY)
         .Field("minY", &Self::minY)
-        .Field("maxY", &Self::maxY);
+        .Field("maxY", &Self::maxY)
+        .Method("TurnTo", &Self::TurnTo);
 }

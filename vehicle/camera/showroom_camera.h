@@ -21,6 +21,8 @@ public:
     float maxY = 35;
 
     void OnDrag(const UiPointerEvent& event);
+    /// Swings to that `orbitX` the short way round.
+    void TurnTo(float degrees);
 
     static void Describe(TypeBuilder<Zolt_ShowroomCamera>& type);
 

@@ -7,6 +7,7 @@
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/lod.h"
 #include "vehicle/core/other_addons.h"
+#include "vehicle/customization/customizer.h"
 #include "vehicle/drivetrain/clutch.h"
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
@@ -97,6 +98,7 @@ void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
         .Property("Stability", &Self::Stability<>)
         .Property("Damage", &Self::Damage<>)
         .Property("Particles", &Self::Particles<>)
+        .Property("Customizer", &Self::Customizer<>)
         .Property("LOD", &Self::LOD<>)
         .Property("OtherAddonsManager", &Self::OtherAddonsManager<>)
         .Property("AllWheelColliders", &Self::AllWheelColliders)

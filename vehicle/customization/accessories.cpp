@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/sprite.h"
 
 namespace {
 
@@ -65,9 +64,7 @@ void SpoilerManager::SetAllActive(bool active) {
     }
 }
 
-void SpoilerManager::SpoilerData::Describe(TypeBuilder<SpoilerData>& type) {
-    type.Base<Zolt_PaidItem>().Field("model", &SpoilerData::model);
-}
+void SpoilerManager::SpoilerData::Describe(TypeBuilder<SpoilerData>& type) { DescribeEntry(type); }
 
 void SpoilerManager::Describe(TypeBuilder<SpoilerManager>& type) {
     type.Base<Zolt_UpgradeComponent>()

@@ -1,9 +1,13 @@
 #include "vehicle/customization/customization_manager.h"
 
 #include "engine/render/light.h"
+#include "engine/render/particle_emitter.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/ground_materials.h"
+#include "vehicle/effects/damage.h"
+#include "vehicle/effects/particles.h"
 #include "vehicle/lights/lights.h"
 
 namespace {
@@ -11,6 +15,7 @@ namespace {
 using Manager = Zolt_VehicleUpgrade_CustomizationManager;
 using Data = Zolt_CustomizationData;
 
+constexpr float kSmokeAlpha = 0.35f;
 constexpr float kNoTravel = 0.01f;
 constexpr float kFallbackTravel = 0.05f;
 
@@ -24,6 +29,19 @@ std::vector<Ref<Light>> Headlights(const Zolt_Lights& switches) {
         found.insert(found.end(), lamp->halos.begin(), lamp->halos.end());
     }
     std::erase(found, Ref<Light>());
+    return found;
+}
+
+/// Those that raise what the first ground, the road, does. Dust keeps the colour of its own ground.
+std::vector<Ref<ParticleEmitter>> TyreSmoke(Zolt_Particles& particles) {
+    std::vector<Ref<ParticleEmitter>> found;
+    for (const Zolt_Particles::WheelEmitters& wheel : particles.WheelParticles()) {
+        const auto& grounds = Zolt_GroundMaterials::Instance()->frictions;
+        for (size_t i = 0; i < wheel.byGround.size(); ++i) {
+            if (wheel.byGround[i] && grounds[i].groundParticles == grounds[0].groundParticles)
+                found.push_back(wheel.byGround[i]);
+        }
+    }
     return found;
 }
 
@@ -96,6 +114,20 @@ void Manager::SetHeadlightsColor(Color color) {
     Record();
 }
 
+void Manager::SetSmokeColor(Color color) {
+    if (!CarController() || !CarController()->Particles()) return;
+    for (const Ref<ParticleEmitter> smoke : TyreSmoke(*CarController()->Particles())) {
+        color.a = kSmokeAlpha;
+        smoke->startColor = color;
+    }
+    customizationData.wheelSmokeColor = color;
+    Record();
+}
+
+void Manager::Repair() {
+    if (CarController() && CarController()->Damage()) CarController()->Damage()->repairNow = true;
+}
+
 void Manager::Apply(const Zolt_CustomizationLoadout&) { StartRoutine(InitializeDelayed()); }
 
 Routine Manager::InitializeDelayed() {
@@ -123,10 +155,14 @@ void Manager::MeasureOnce(Data& data) {
         const std::vector<Ref<Light>> headlights = Headlights(*switches);
         if (!headlights.empty()) data.headlightColor = headlights.front()->color;
     }
+    if (const Ref<Zolt_Particles> particles = CarController()->Particles()) {
+        for (const Ref<ParticleEmitter> smoke : TyreSmoke(*particles)) data.wheelSmokeColor = smoke->startColor;
+    }
 }
 
 void Manager::ApplyAll(Data data) {
     SetHeadlightsColor(data.headlightColor);
+    SetSmokeColor(data.wheelSmokeColor);
     for (const End& end : {Front(), Rear()}) {
         SetCambers(end, data.*end.camber);
         SetTarget(end, data.*end.target);

@@ -2,6 +2,8 @@
 
 #include "vehicle/customization/upgrade_component.h"
 
+class Zolt_Axle;
+
 /// The suspension, the cambers, and the colours of the headlights and the tyre smoke. A setter does nothing on a car
 /// without the part that it needs, or with a value that is not finite, or a negative spring or damper.
 class Zolt_VehicleUpgrade_CustomizationManager final : public Zolt_UpgradeComponent {
@@ -25,6 +27,7 @@ public:
     void SetFrontSuspensionsSpringDamper(float value) { SetDamper(Front(), value); }
     void SetRearSuspensionsSpringDamper(float value) { SetDamper(Rear(), value); }
 
+    void Repair();
     void Restore() override;
     void WriteInto(Zolt_CustomizationLoadout& loadout) override { loadout.customizationData = customizationData; }
 
@@ -34,7 +37,7 @@ private:
     using Setting = float Zolt_CustomizationData::*;
     /// One end of the car, and where its values are kept.
     struct End {
-        Ref<class Zolt_Axle> axle;
+        Ref<Zolt_Axle> axle;
         Setting camber, target, distance, spring, damper;
     };
 

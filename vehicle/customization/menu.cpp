@@ -81,11 +81,14 @@ void Zolt_UI_Customizer::UpdateSpoilers() {
 }
 
 void Zolt_UI_Customizer::OnEnable() {
+    for (const Ref<SceneObject> piece : covered) Show(piece, false);
     // The key for getting out still works here, and must not leave a walking player behind the menu.
     Kel_EnterExitManager::OnGetOutRequested->Add(this, &Zolt_UI_Customizer::CloseAll);
 }
 
-void Zolt_UI_Customizer::OnDisable() { Kel_EnterExitManager::OnGetOutRequested->Remove(this); }
+void Zolt_UI_Customizer::OnDisable() {
+    for (const Ref<SceneObject> piece : covered) Show(piece, true);
+ Kel_EnterExitManager::OnGetOutRequested->Remove(this); }
 
 void Zolt_UI_Customizer::OnFrame() {
     OfferIfFitted<Zolt_VehicleUpgrade_PaintManager>(paintsButton);
@@ -126,7 +129,7 @@ void Zolt_UI_Customizer::Describe(TypeBuilder<Zolt_UI_Customizer>& type) {
         .Field("wheelsCamera", &Self::wheelsCamera)
         .Field("customizationCamera", &Self::customizationCamera)
         .Field("spoilersCamera", &Self::spoilersCamera)
-        .Field("openMarks", &Self::openMarks)
+        .Field("openMarks", &Self::openMarks).Field("covered", &Self::covered)
         .Method("OpenCustomizationPanel", &Self::OpenCustomizationPanel)
         .Method("CloseCustomizationPanels", &Self::CloseCustomizationPanels)
         .Method("CloseAll", &Self::CloseAll);

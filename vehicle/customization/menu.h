@@ -23,6 +23,8 @@ public:
     Ref<SceneObject> paintsCamera, wheelsCamera, customizationCamera, spoilersCamera;
     /// Likewise, in the order of the panels above. Optional.
     std::vector<Ref<SceneObject>> openMarks;
+    /// Pieces of the screen that cannot be used behind the menu, and are hidden while it shows.
+    std::vector<Ref<SceneObject>> covered;
 
     void OpenCustomizationPanel(Ref<SceneObject> panel);
     void CloseCustomizationPanels() { OpenCustomizationPanel(nullptr); }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "economy/money.h"
-
-struct Sprite;
+#include "engine/ui/sprite.h"
 
 /// Something for a car that is bought once. The purchase is stored under its identifier.
 class Zolt_PaidItem : public IPurchasableItem {
@@ -16,5 +15,14 @@ public:
     void SetIsPurchased(bool purchased) const;
     void OnPurchased() override { SetIsPurchased(true); }
 
-    static void Describe(TypeBuilder<Zolt_PaidItem>& type);
+protected:
+    /// For an entry of a manager's list, which also has a model.
+    template <class Entry>
+    static void DescribeEntry(TypeBuilder<Entry>& type) {
+        type.Field("identifier", &Entry::identifier)
+            .Field("model", &Entry::model)
+            .Field("preview", &Entry::preview)
+            .Field("Price", &Entry::price)
+            .Property("IsPurchased", &Entry::IsPurchased, &Entry::SetIsPurchased);
+    }
 };

@@ -85,9 +85,7 @@ void Manager::Restore() {
     ChangeWheels(DefaultWheelObj() ? DefaultWheelObj() : ModelAt(0), true);
 }
 
-void Manager::WheelData::Describe(TypeBuilder<WheelData>& type) {
-    type.Base<Zolt_PaidItem>().Field("model", &WheelData::model);
-}
+void Manager::WheelData::Describe(TypeBuilder<WheelData>& type) { DescribeEntry(type); }
 
 void Manager::Describe(TypeBuilder<Manager>& type) {
     type.Base<Zolt_UpgradeComponent>()

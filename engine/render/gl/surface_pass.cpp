@@ -77,7 +77,7 @@ void SurfacePass::DrawOpaque(std::span<const Surface> surfaces) const {
     SetDrawState(DepthUse::Write, false);
     for (const Surface& surface : surfaces) {
         Prepare(surface, *surface.material, 0);
-        Submit(surface, surface.material->depthBias);
+        Submit(surface, static_cast<float>(surface.material->depthBias));
     }
 }
 
@@ -85,7 +85,7 @@ void SurfacePass::DrawBlended(std::span<const Surface> surfaces) const {
     SetDrawState(DepthUse::Test, true);
     for (const Surface& surface : surfaces) {
         Prepare(surface, *surface.material, 0);
-        Submit(surface, surface.material->depthBias);
+        Submit(surface, static_cast<float>(surface.material->depthBias));
     }
 }
 
@@ -111,7 +111,8 @@ void SurfacePass::Project(const DecalProjector& projector, std::span<const Surfa
     for (const Surface& receiver : receivers) {
         if (!Overlap(reach, *receiver.bounds) || !Receives(projector, receiver.renderer->Owner())) continue;
         Prepare(receiver, *projector.material, kDecal | kBlended).Set(Uniform::Decal, offsetToBox);
-        Submit(receiver, receiver.material->depthBias + 1);
+        // Less than a whole step, or the picture on a road would also show through its markings.
+        Submit(receiver, static_cast<float>(receiver.material->depthBias) + 0.5f);
     }
 }
 
@@ -149,10 +150,10 @@ uint32_t SurfacePass::LightingFeatures(const Surface& surface, int lightCount) c
     return features;
 }
 
-void SurfacePass::Submit(const Surface& surface, int depthBias) const {
+void SurfacePass::Submit(const Surface& surface, float depthBias) const {
     SetFaceCulling(surface, view.flipped);
     SetCapability(GL_POLYGON_OFFSET_FILL, depthBias != 0);
-    glPolygonOffset(-0.5f * static_cast<float>(depthBias), -4 * static_cast<float>(depthBias));
+    glPolygonOffset(-0.5f * depthBias, -4 * depthBias);
     statistics.triangles += GpuMesh::Of(*surface.renderer->mesh).Draw(surface.submesh);
     ++statistics.drawCalls;
 }

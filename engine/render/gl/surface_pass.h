@@ -27,5 +27,5 @@ private:
     /// Sets everything up to draw the surface's geometry in that material.
     const Program& Prepare(const Surface& surface, const Material& material, uint32_t features) const;
     uint32_t LightingFeatures(const Surface& surface, int lightCount) const;
-    void Submit(const Surface& surface, int depthBias) const;
+    void Submit(const Surface& surface, float depthBias) const;
 };

@@ -30,6 +30,10 @@ Value Number(const Json& json) {
     return json.is_number_unsigned() ? Value::Of(json.get<uint64_t>()) : Value::Of(json.get<int64_t>());
 }
 
+bool IsNonFinite(const Json& json) {
+    return json.is_null() || (json.is_number() && std::abs(json.get<double>()) > std::numeric_limits<float>::max());
+}
+
 class Reader {
 public:
     explicit Reader(const JsonRecord::ReadOptions& options) : options_(options) {}
@@ -48,8 +52,10 @@ private:
             case TypeKind::Bool:
                 Expect(json.is_boolean(), "true or false", json);
                 return value.Assign(Value::Of(json.get<bool>()));
-            case TypeKind::Integer:
-            case TypeKind::Real: return value.Assign(Number(json));
+            case TypeKind::Integer: return value.Assign(Number(json));
+            case TypeKind::Real:
+                if (options_.skipNonFinite && IsNonFinite(json)) return;
+                return value.Assign(Number(json));
             case TypeKind::Enum:
                 return value.Assign(json.is_string() ? Value::Of(json.get<std::string>()) : Number(json));
             case TypeKind::Text:

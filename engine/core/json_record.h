@@ -16,6 +16,9 @@ namespace JsonRecord {
 struct ReadOptions {
     /// In a file that people edit, an unknown key is a typing mistake; in saved data it is from another version.
     bool rejectUnknownKeys = false;
+    /// Lets a float keep its value where the text has none that is finite: null, which is how such a float is written,
+    /// or a number that is too large.
+    bool skipNonFinite = false;
     /// Sets a reference or shared pointer that the text gives by name. Without it, they cannot be read.
     std::function<void(const Value& reference, const std::string& name)> resolve;
 };

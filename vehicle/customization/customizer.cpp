@@ -88,8 +88,10 @@ void Zolt_Customizer::Load() {
     if (!Store::HasKey(saveFileName)) return;
     const std::string text = Store::GetString(saveFileName);
     try {
-        loadout = text.empty() ? Zolt_CustomizationLoadout() : JsonRecord::Read<Zolt_CustomizationLoadout>(text);
-        loadout.customizationData.MendSuspension();
+        Zolt_CustomizationLoadout stored;
+        if (!text.empty()) JsonRecord::ReadInto(Value::View(stored), text, {.skipNonFinite = true});
+        stored.customizationData.MendSuspension();
+        loadout = stored;
     } catch (const JsonError& error) {
         Log::Error("The loadout stored as {} cannot be read: {}", saveFileName, error.what());
     }

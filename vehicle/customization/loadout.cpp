@@ -5,14 +5,9 @@
 void Zolt_CustomizationData::MendSuspension() {
     using Self = Zolt_CustomizationData;
     const Self defaults;
-    for (const auto value :
-         {&Self::suspensionDistanceFront, &Self::suspensionDistanceRear, &Self::suspensionTargetFront,
-          &Self::suspensionTargetRear, &Self::cambersFront, &Self::cambersRear}) {
-        if (!std::isfinite(this->*value)) this->*value = defaults.*value;
-    }
     for (const auto rate : {&Self::suspensionSpringForceFront, &Self::suspensionSpringForceRear,
                             &Self::suspensionDamperFront, &Self::suspensionDamperRear}) {
-        if (!std::isfinite(this->*rate) || this->*rate < 0) this->*rate = defaults.*rate;
+        if (this->*rate < 0) this->*rate = defaults.*rate;
     }
 }
 

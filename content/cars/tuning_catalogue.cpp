@@ -1,5 +1,7 @@
 #include "content/cars/tuning_catalogue.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"

@@ -1,5 +1,6 @@
 #include "minimap/large_map.h"
 
+#include "engine/core/per_run.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/rect_transform.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float kMagnificationPerNotch = 1.25f;
 
-Ref<LargeMapCamera> cachedCamera;
+PerRun<Ref<LargeMapCamera>> cachedCamera;
 
 /// Unlike `std::clamp`, it takes limits that are the wrong way round.
 float Limit(float value, float low, float high) { return value < low ? low : std::min(value, high); }
@@ -90,6 +91,8 @@ void LargeMapCamera::Describe(TypeBuilder<LargeMapCamera>& type) {
         .Field("moveInputModifier", &LargeMapCamera::moveInputModifier)
         .Field("zoomInputMultiplier", &LargeMapCamera::zoomInputMultiplier)
         .Field("zoomInput", &LargeMapCamera::zoomInput)
+        .State("camera", &LargeMapCamera::camera_)
+        .State("cameraHeight", &LargeMapCamera::cameraHeight_)
         .State("targetPos", &LargeMapCamera::targetPos_)
         .State("currentPos", &LargeMapCamera::currentPos_)
         .State("targetDistance", &LargeMapCamera::targetDistance_)
@@ -98,8 +101,8 @@ void LargeMapCamera::Describe(TypeBuilder<LargeMapCamera>& type) {
 }
 
 Ref<LargeMapCamera> LargeMap::Camera() {
-    if (!cachedCamera) cachedCamera = Scenes::Find<LargeMapCamera>(Include::Inactive);
-    return cachedCamera;
+    if (!*cachedCamera) *cachedCamera = Scenes::Find<LargeMapCamera>(Include::Inactive);
+    return *cachedCamera;
 }
 
 bool LargeMap::IsLargeMapCameraActive() {
@@ -117,7 +120,11 @@ float LargeMap::GetCameraZoomPercentage() {
     return camera ? camera->ZoomPercent() : 1;
 }
 
-void LargeMap::Describe(TypeBuilder<LargeMap>& type) { type.Static("Camera", &Camera); }
+void LargeMap::Describe(TypeBuilder<LargeMap>& type) {
+    type.Static("Camera", &Camera)
+        .Static("IsLargeMapCameraActive", &IsLargeMapCameraActive)
+        .Static("GetCameraZoomPercentage", &GetCameraZoomPercentage);
+}
 
 void LargeMapGestures::OnFrame() {
     const Ref<LargeMapCamera> camera = LargeMap::Camera();

@@ -40,7 +40,7 @@ Routine MapRenderCamera::RenderEvery(float seconds) {
 }
 
 void MapRenderCamera::Describe(TypeBuilder<MapRenderCamera>& type) {
-    type.Field("updateRate", &MapRenderCamera::updateRate);
+    type.Field("updateRate", &MapRenderCamera::updateRate).State("camera", &MapRenderCamera::camera_);
 }
 
 }  // namespace Quillfen::MinimapSystem

@@ -47,6 +47,7 @@ void MinimapMarker::Describe(TypeBuilder<MinimapMarker>& type) {
         .With(DisplayName("Min"))
         .Field("maxSize", &MinimapMarker::maxSize)
         .With(DisplayName("Max"))
+        .State("initialScale", &MinimapMarker::initialScale_)
         .ExecutionOrder(1);
 }
 

@@ -10,6 +10,7 @@ void RegisterMinimap(Registry& registry) {
     using namespace Quillfen::MinimapSystem;
     registry.AddTypes<Minimap, MinimapCamera, MinimapCameraTarget, MinimapMarker, MinimapSettings, LargeMap,
                       LargeMapCamera, MapPanel, MinimapMarkTable>();
+    registry.AddTypes<MinimapMarkTableItem, MinimapRenderImage, LargeMapRenderImage, MapRenderCamera>();
     registry.AddResource("Minimap Texture", [] { return Texture::RenderTarget(192, 192); });
     registry.AddResource("Large Map Texture", [] { return Texture::RenderTarget(1280, 720); });
 }

@@ -36,6 +36,14 @@ void Zolt_InteriorHandbrakeHandle::OnFrame() {
     lastEngineStarting_ = car.engineStarting;
 }
 
+void Zolt_InteriorHandbrakeHandle::Describe(TypeBuilder<Zolt_InteriorHandbrakeHandle>& type) {
+    using Self = Zolt_InteriorHandbrakeHandle;
+    type.Base<Zolt_SprungLever>()
+        .State("lastCanControl", &Self::lastCanControl_)
+        .State("lastEngineRunning", &Self::lastEngineRunning_)
+        .State("lastEngineStarting", &Self::lastEngineStarting_);
+}
+
 void Zolt_InteriorShifterPedal::OnFrame() {
     const int gear = CarController()->currentGear;
     if (type == ShifterType::Up ? gear > lastGear_ : gear < lastGear_) Pull(kPaddleStrokeSeconds, kPaddleHoldSeconds);
@@ -62,5 +70,7 @@ void Zolt_InteriorSignalHandle::Describe(TypeBuilder<Zolt_InteriorSignalHandle>&
     type.Base<Zolt_HingedPart>()
         .Field("turnLeftAngle", &Self::turnLeftAngle)
         .Field("turnRightAngle", &Self::turnRightAngle)
-        .Field("clip", &Self::clip);
+        .Field("clip", &Self::clip)
+        .State("lastLeftLights", &Self::lastLeftLights_)
+        .State("lastRightLights", &Self::lastRightLights_);
 }

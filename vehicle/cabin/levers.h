@@ -22,6 +22,9 @@ private:
 
 /// Pulled when the driver takes or leaves the controls, and when the engine cranks or stops.
 class Zolt_InteriorHandbrakeHandle final : public Zolt_SprungLever {
+public:
+    static void Describe(TypeBuilder<Zolt_InteriorHandbrakeHandle>& type);
+
 private:
     void OnFrame() override;
 

@@ -123,5 +123,6 @@ void Zolt_SkidmarksManager::Describe(TypeBuilder<Zolt_SkidmarksManager>& type) {
     type.Static("Instance", &Self::Instance)
         .State("skidmarks", &Self::skidmarks)
         .State("skidmarksIndexes", &Self::skidmarksIndexes)
-        .State("_lastGroundIndex", &Self::lastGroundIndex_);
+        .State("_lastGroundIndex", &Self::lastGroundIndex_)
+        .Method("CleanSkidmarks", static_cast<void (Self::*)()>(&Self::CleanSkidmarks));
 }

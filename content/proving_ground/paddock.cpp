@@ -18,6 +18,7 @@
 #include "vehicle/demo/demo_aio.h"
 #include "vehicle/demo/demo_assets.h"
 #include "vehicle/demo/teleporters.h"
+#include "vehicle/effects/repair_station.h"
 
 using namespace UiKit;
 
@@ -113,7 +114,10 @@ void AddPaddock(SceneObject& scene) {
     loop.transportToHere = scene.AddChild("Flying Start", {0, 0, 1000});
     loop.resetVelocity = loop.resetRotation = false;
 
-    AddBay(paddock, "Gas Station", "demo.free_fuel", "local_gas_station", Theme::kMoney).Add<Zolt_GasStation>();
+    SceneObject& pits = AddBay(paddock, "Gas Station", "demo.free_fuel", "local_gas_station", Theme::kMoney);
+    pits.Add<Zolt_GasStation>();
+    pits.Add<Zolt_RepairStation>();
+
     AddBay(paddock, "Tuning Station", "garage.marker", "build", Theme::kAccent).Add<Zolt_CustomizationStation>();
     AddCarSelector(scene, AddBay(paddock, "Car Selector", "demo.cars", "directions_car", Theme::kAccent));
     AddSceneMenu(scene, AddBay(paddock, "Scene Menu", "demo.scenes", "map", Theme::kTextMuted));

@@ -10,14 +10,27 @@
 #include "content/proving_ground/towing_yard.h"
 #include "game/flow/scene_controller.h"
 #include "vehicle/addons/body_tilt.h"
+#include "vehicle/audio/audio.h"
+#include "vehicle/chassis/wheel_collider.h"
+
+namespace {
+
+/// The saloon, with the few parts that the game tunes put back to their defaults.
+SceneObject& AddReferenceCar(SceneObject& scene) {
+    SceneObject& car = scene.AddChild("Reference Car");
+    const DrivableCar saloon = BuildPlayerCar(car, FindCarModel("saloon"), "reference-car");
+    car.GetInChildren<Zolt_BodyTilt>()->tiltMultiplier = 1;
+    car.GetInChildren<Zolt_Audio>()->Reset();
+    for (const Ref<Zolt_WheelCollider> wheel : saloon.gear.wheels) wheel->width = RunningGearSpec().wheelWidth;
+    return car;
+}
+
+}  // namespace
 
 void BuildProvingGround(SceneObject& root) {
     root.AddChild("Scene Controller").Add<SceneController>();
     AddTestTrack(root.AddChild("Track"));
-    SceneObject& car = root.AddChild("Reference Car");
-    BuildPlayerCar(car, FindCarModel("saloon"), "reference-car");
-    car.GetInChildren<Zolt_BodyTilt>()->tiltMultiplier = 1;  // The default, as on all its other parts.
-    AddSeatedPlayer(root, car);
+    AddSeatedPlayer(root, AddReferenceCar(root));
     AddTowingYard(root.AddChild("Towing Yard"));
     AddSceneServices(root);
     AddMaps(root, {Vec2(-500), Vec2(500)});

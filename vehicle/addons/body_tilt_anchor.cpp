@@ -78,7 +78,7 @@ void Zolt_BodyTilt_Anchor::PutInHolder(SceneObject& target) {
     Hang(holder.Add<ConfigurableJoint>(), car.Get<Rigidbody>());
 
     if (!target.Get<Zolt_DetachablePart>()) return;
-    holder.SetLayerInChildren(LayerNamed(ZoltSettings()->ZoltDetachablePartLayer));
+    if (ZoltSettings()) holder.SetLayerInChildren(LayerNamed(ZoltSettings()->ZoltDetachablePartLayer));
     if (const Ref<ConfigurableJoint> joint = target.Get<ConfigurableJoint>()) Hang(*joint, body);
 }
 

@@ -36,6 +36,8 @@ public:
     /// The first one listed. Cheap enough for every frame: it searches only if that one is missing.
     Ref<Zolt_Exhaust> First();
 
+    static void Describe(TypeBuilder<Zolt_Exhausts>& type);
+
 private:
     void RegisterWith(Zolt_CarController& car) override;
 

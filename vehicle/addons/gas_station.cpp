@@ -7,8 +7,7 @@
 
 void Zolt_GasStation::OnTriggerStay(Ref<Collider> other) {
     const Ref<Zolt_CarController> car = other->Owner().GetInParent<Zolt_CarController>();
-    if (!car || !car->HasRegistered<Zolt_Damage>()) return;
-    car->Damage()->repairNow = true;
+    if (!car || !car->Damage()) return;
     if (const auto tank = Zolt_OtherAddons::Of<Zolt_FuelTank>(*car)) tank->Refill(refillSpeed);
 }
 

@@ -2,7 +2,7 @@
 
 #include "vehicle/core/component.h"
 
-/// A trigger that fills up and repairs, for free, any car in it that has a tank and a damage part.
+/// A trigger that fills up, for free, any car in it that has a tank and a damage part.
 class Zolt_GasStation final : public Zolt_GenericComponent {
 public:
     float refillSpeed = 1;  ///< Litres a second, for each of the car's colliders that is inside.

@@ -14,11 +14,12 @@ constexpr float kWidestPost = 0.8f;
 
 /// Dodging passing traffic and flying debris would only make the view twitch.
 LayerMask SceneryLayers() {
-    const Zolt_Settings& settings = *Zolt_Settings::Instance();
+    const Ref<Zolt_Settings> settings = Zolt_Settings::Instance();
+    if (!settings) return LayerMask::All();
     return LayerMask::All()
-        .Without(LayerNamed(settings.ZoltLayer))
-        .Without(LayerNamed(settings.ZoltDetachablePartLayer))
-        .Without(LayerNamed(settings.ZoltPropLayer));
+        .Without(LayerNamed(settings->ZoltLayer))
+        .Without(LayerNamed(settings->ZoltDetachablePartLayer))
+        .Without(LayerNamed(settings->ZoltPropLayer));
 }
 
 bool IsPost(const Collider& collider) {

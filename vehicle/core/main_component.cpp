@@ -1,6 +1,7 @@
 #include "vehicle/core/main_component.h"
 
 #include "engine/physics/rigidbody.h"
+#include "vehicle/audio/audio.h"
 #include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/stability.h"
@@ -94,6 +95,7 @@ void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
         .Property("Differential", &Self::Differential<>)
         .Property("AxleManager", &Self::AxleManager<>)
         .Property("AeroDynamics", &Self::AeroDynamics<>)
+        .Property("Audio", &Self::Audio<>)
         .Property("Lights", &Self::Lights<>)
         .Property("Stability", &Self::Stability<>)
         .Property("Damage", &Self::Damage<>)

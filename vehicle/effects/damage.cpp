@@ -14,10 +14,11 @@ constexpr Vec3 kToss{0, 2, 0};  ///< m/s.
 
 /// Debris lies on the road, but never trips a car.
 Layer DebrisLayer() {
-    const Zolt_Settings& settings = *Zolt_Settings::Instance();
-    const Layer debris = LayerNamed(settings.ZoltDetachablePartLayer);
-    Physics::IgnoreLayerCollision(debris, LayerNamed(settings.ZoltLayer));
-    Physics::IgnoreLayerCollision(debris, LayerNamed(settings.ZoltWheelColliderLayer));
+    const Ref<Zolt_Settings> settings = Zolt_Settings::Instance();
+    if (!settings) return Layer::Default;
+    const Layer debris = LayerNamed(settings->ZoltDetachablePartLayer);
+    Physics::IgnoreLayerCollision(debris, LayerNamed(settings->ZoltLayer));
+    Physics::IgnoreLayerCollision(debris, LayerNamed(settings->ZoltWheelColliderLayer));
     return debris;
 }
 

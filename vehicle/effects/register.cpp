@@ -6,12 +6,13 @@
 #include "vehicle/addons/trailer.h"
 #include "vehicle/effects/damage.h"
 #include "vehicle/effects/particles.h"
+#include "vehicle/effects/repair_station.h"
 #include "vehicle/effects/skidmarks.h"
 #include "vehicle/effects/spike_strip.h"
 #include "vehicle/effects/wheel_blur.h"
 
 void RegisterVehicleEffects(Registry& registry) {
     registry.AddTypes<Zolt_Skidmarks, Zolt_SkidmarksManager, Zolt_Particles, Zolt_WheelBlur>();
-    registry.AddTypes<Zolt_Damage, Zolt_DetachablePart, Zolt_SpikeStrip>();
+    registry.AddTypes<Zolt_Damage, Zolt_DetachablePart, Zolt_SpikeStrip, Zolt_RepairStation>();
     registry.AddTypes<Zolt_Limiter, Zolt_Recorder, Zolt_Trailer, Zolt_TrailerAttacher>();
 }

@@ -31,7 +31,8 @@ void Kel_InputManager::OnFrame() {
     // The action asset knows no gamepad. This is the one button that driving leaves free.
     if (Input::WasPressed(PadButton::Select)) Interact();
 
-    if (Kel_EnterExitSettings::Instance()->mobileController) return;
+    const Ref<Kel_EnterExitSettings> settings = Kel_EnterExitSettings::Instance();
+    if (settings && settings->mobileController) return;
     const Vec2 movement = actions.Movement.ReadVec2();
     inputs = {.horizonalInput = movement.x, .verticalInput = movement.y, .aim = actions.Aim.ReadVec2()};
 }

@@ -43,10 +43,12 @@ void ShowCharacter(Player& player, bool shown) {
 
 /// Without a driver, the car is parked.
 void SetDriver(Vehicle& vehicle, Ref<Player> driver) {
-    const Kel_EnterExitSettings& settings = *Kel_EnterExitSettings::Instance();
+    const Ref<Kel_EnterExitSettings> settings = Kel_EnterExitSettings::Instance();
     const bool isDriven = static_cast<bool>(driver);
     vehicle.Owner().SendMessage("SetCanControl", isDriven);
-    if (settings.startStopEngine) vehicle.Owner().SendMessage("SetEngine", isDriven || settings.keepEnginesAlive);
+    if (settings && settings->startStopEngine) {
+        vehicle.Owner().SendMessage("SetEngine", isDriven || settings->keepEnginesAlive);
+    }
     vehicle.driver = driver;
     if (const Ref<Zolt_CarController> car = vehicle.CarController()) {
         Zolt_SceneManager::Instance()->activePlayerVehicle = isDriven ? car : nullptr;

@@ -71,7 +71,8 @@ void Kel_EnterExitPlayer::GetIn(Ref<Kel_EnterExitVehicle> vehicle) {
 void Kel_EnterExitPlayer::GetOut() {
     if (inOutCoroutine || !inVehicle) return;
     const Ref<Zolt_CarController> car = inVehicle->CarController();
-    if (car && car->absoluteSpeed() > Kel_EnterExitSettings::Instance()->enterExitSpeedLimit) return;
+    const Ref<Kel_EnterExitSettings> settings = Kel_EnterExitSettings::Instance();
+    if (car && settings && car->absoluteSpeed() > settings->enterExitSpeedLimit) return;
     inOutCoroutine = CoroutineManager::Start(GetOutRoutine(this, car));
 }
 

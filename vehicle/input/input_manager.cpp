@@ -96,10 +96,11 @@ void Zolt_InputManager::OnCreate() { Owner().SetHiddenInHierarchy(true); }
 
 void Zolt_InputManager::OnFrame() {
     if (overrideInputs) return;
-    const Zolt_Settings& settings = *Zolt_Settings::Instance();
-    if (settings.mobileControllerEnabled) {
+    const Ref<Zolt_Settings> settings = ZoltSettings();
+    if (!settings) return;
+    if (settings->mobileControllerEnabled) {
         inputs = mobileInputs;
-    } else if (settings.useNewInputSystem) {
+    } else if (settings->useNewInputSystem) {
         inputs = ReadActions(NewInputSystemActions());
     } else {
         inputs = ReadLegacyAxes();

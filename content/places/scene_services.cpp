@@ -8,6 +8,7 @@
 #include "monetization/admob/ad_assets.h"
 #include "monetization/admob/admob_manager.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/input/input_manager.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ void AddAdServices(SceneObject& scene) {
 
 void AddSceneServices(SceneObject& scene) {
     AddAdServices(scene);
+    // Made on first use, it would miss a command given as the player gets in.
+    scene.AddChild("Zolt_InputManager").Add<Zolt_InputManager>();
     Zolt_Settings::Instance()->skidmarksManager->Copy(scene);
     AddVehicleCamera(scene);
     BuildHud(scene);

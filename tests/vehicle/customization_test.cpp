@@ -134,7 +134,8 @@ TEST_F(CustomizationTest, DeletedDecalsDoNotComeBack) {
 TEST_F(CustomizationTest, AStoredLoadoutThatDoesNotFitIsMended) {
     Store::SetString(kKey,
                      R"({"wheel": 70, "spoiler": 9, "siren": -4, "neonIndex": 50, "decalIndexBack": 6, "engineLevel": 8,
-        "customizationData": {"initialized": true, "suspensionSpringForceFront": -1, "suspensionDamperFront": 2000}})");
+        "customizationData": {"initialized": true, "suspensionSpringForceFront": -1, "suspensionDamperFront": 2000,
+        "suspensionDistanceFront": 3e38}})");
     Respawn();
     EXPECT_EQ(Customizer().WheelManager()->wheelIndex, 6);
     EXPECT_THAT((std::array{Customizer().SpoilerManager()->spoilerIndex, Customizer().SirenManager()->sirenIndex,
@@ -143,6 +144,7 @@ TEST_F(CustomizationTest, AStoredLoadoutThatDoesNotFitIsMended) {
     EXPECT_EQ(Customizer().UpgradeManager()->EngineLevel(), 0);
     EXPECT_EQ(FrontWheel().WheelCollider()->suspensionSpring.spring, 55000);
     EXPECT_EQ(FrontWheel().WheelCollider()->suspensionSpring.damper, 2000);
+    EXPECT_EQ(FrontWheel().WheelCollider()->suspensionDistance, 0.2f);
 
     Store::SetString(kKey, R"({"siren": 1, "customizationData": {"suspensionDistanceRear": 1e39}})");
     Customizer().Load();

@@ -4,10 +4,18 @@
 
 void Zolt_CustomizationData::MendSuspension() {
     using Self = Zolt_CustomizationData;
-    const Self defaults;
+    // Far beyond any slider: only a damaged save holds more.
+    constexpr float kStiffestRate = 1e6f;
+    constexpr float kLongestTravel = 2;
+    const auto mend = [this, defaults = Self()](float Self::*setting, float min, float max) {
+        if (this->*setting < min || this->*setting > max) this->*setting = defaults.*setting;
+    };
     for (const auto rate : {&Self::suspensionSpringForceFront, &Self::suspensionSpringForceRear,
                             &Self::suspensionDamperFront, &Self::suspensionDamperRear}) {
-        if (this->*rate < 0) this->*rate = defaults.*rate;
+        mend(rate, 0, kStiffestRate);
+    }
+    for (const auto travel : {&Self::suspensionDistanceFront, &Self::suspensionDistanceRear}) {
+        mend(travel, -kLongestTravel, kLongestTravel);
     }
 }
 

@@ -36,7 +36,7 @@ struct Zolt_CustomizationData {
     Color headlightColor = kWhite;
     Color wheelSmokeColor = kWhite;
 
-    /// Puts the default in place of a negative spring or damper, which would wreck the physics.
+    /// Puts the default in place of a negative or absurd spring, damper or travel, which would wreck the physics.
     void MendSuspension();
 
     static void Describe(TypeBuilder<Zolt_CustomizationData>& type);

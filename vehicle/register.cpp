@@ -34,6 +34,7 @@
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
 #include "vehicle/lights/lights.h"
+#include "vehicle/touch/register.h"
 #include "vehicle/ui/informer.h"
 #include "vehicle/ui/instruments.h"
 #include "vehicle/ui/ui_manager.h"
@@ -63,6 +64,7 @@ void RegisterVehicle(Registry& registry) {
     RegisterDriving(registry);
     RegisterCabin(registry);
     RegisterEnterExit(registry);
+    RegisterTouchControls(registry);
     RegisterCustomization(registry);
     RegisterVehicleCameras(registry);
     RegisterVehicleDemo(registry);

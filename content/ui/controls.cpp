@@ -1,5 +1,7 @@
 #include "content/ui/controls.h"
 
+#include "content/ui/click_sound.h"
+
 using namespace Theme;
 
 namespace UiKit {
@@ -60,6 +62,7 @@ Color InkOn(Look look) {
 Button& AddButton(SceneObject& object, Look look, float cornerRadius) {
     AddFace(object, look, cornerRadius);
     auto& button = object.Add<Button>();
+    object.Add<ClickSound>();
     // Dark glass cannot get much darker.
     if (look == Look::Glass) button.pressedHighlight = kAccent.WithAlpha(0.55f);
     // Dark ink would vanish in a faded button, so a bright one turns grey.

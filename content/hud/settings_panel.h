@@ -1,0 +1,5 @@
+#pragma once
+
+struct HudLayout;
+
+void AddSettingsPanel(const HudLayout& hud);

@@ -1,0 +1,5 @@
+#pragma once
+
+struct HudLayout;
+
+void AddTouchControls(const HudLayout& hud);

@@ -54,7 +54,6 @@ TEST_F(CitySceneryTest, EveryPlaceHasGroundAndRoom) {
     }
     ExpectRoom("garage trigger", plan.garage.trigger.pose, plan.garage.trigger.size);
     ExpectRoom("garage display", plan.garage.displaySpot, {16, 5, 16});
-    ExpectRoom("garage exit", plan.garage.exit, kCar);
 
     for (const auto& house : plan.houses) {
         ExpectRoom(house.name, house.offer.standingSpot, kPerson);

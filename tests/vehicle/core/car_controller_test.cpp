@@ -78,6 +78,8 @@ TEST_F(VehicleTest, ASpawnedCopyDrivesWithItsOwnParts) {
 }
 
 TEST_F(VehicleTest, TheSceneManagerListsTheEnabledCarsOfItsScene) {
+    Zolt_SceneManager::Instance()->Owner().Destroy();  // The one that start-up made for the empty scene.
+    RunFrames();
     SceneObject::Assemble("Scene", [](SceneObject& root) {
         root.AddChild("Manager").Add<Zolt_SceneManager>().registerLastVehicleAsPlayer = true;
         BuildRunningGear(root.AddChild("Placed", {10, 0, 0}));

@@ -6,19 +6,29 @@
 #include "content/highway/highway_scene.h"
 #include "content/proving_ground/paddock.h"
 #include "content/proving_ground/proving_ground.h"
+#include "content/scenery/spinner.h"
+#include "content/ui/ui_kit.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 #include "game/flow/bootloader.h"
 
 namespace {
 
 void BuildBootScene(SceneObject& root) {
     SceneObject& boot = root.AddChild("Bootloader");
-    boot.Add<Bootloader>().ramWarning = &boot.AddChild("RamWarning");
+    auto& loader = boot.Add<Bootloader>();
+    SceneObject& canvas = UiKit::Box(boot, "Canvas", Canvas::kReferenceSize);
+    canvas.Add<Canvas>();
+    const UiKit::Dialog warning = UiKit::AddModalDialog(canvas, "RamWarning", "boot.low_memory", "memory");
+    UiKit::Paragraph(warning.body, "boot.low_memory_text", Theme::kBody);
+    UiKit::TextButton(warning.buttons, "common.close", UiKit::Look::Primary).onClick.Bind(loader, "CloseGame");
+    loader.ramWarning = warning.root;
 }
 
 }  // namespace
 
 void RegisterContent(Registry& registry) {
+    registry.AddTypes<Spinner>();
     registry.AddAsset<PlayerCars>(PlayerCars::kAssetName);
     RegisterEffectTemplates(registry);
     registry.AddScene("boot", BuildBootScene);

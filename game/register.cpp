@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/bank/money_amount_text.h"
+#include "game/bank/money_chime.h"
 #include "game/bank/withdraw_money_dialog_panel.h"
 #include "game/flow/bootloader.h"
 #include "game/flow/highway_scene_manager.h"
@@ -29,7 +30,7 @@ void RegisterGame(Registry& registry) {
     registry.AddTypes<HighwayTransitionButton, HighwayLoadDialogPanel, CityTransitionButton, CityLoadDialogPanel>();
     registry.AddTypes<PlayerVehicle, RefuelArea, RefuelDialogPanel, OutOfFuelDialogPanel>();
     registry.AddTypes<NimbrelSaveLoaod, ClockPanel>();
-    registry.AddTypes<MoneyAmountText, Bank, WithdrawMoneyDialogPanel>();
+    registry.AddTypes<MoneyAmountText, MoneyChime, Bank, WithdrawMoneyDialogPanel>();
     registry.AddTypes<PlayerHouse, PlayerYacht, PurchaseArea, PurchaseDialogPanel, PurchaseCutscenePanel>();
     registry.AddTypes<PlayerController, PlayerSaveLoad, PlayableArea, GaitAnimation>();
     registry.AddTypes<Gate, GateArea, GateAnimator>();

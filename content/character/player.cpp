@@ -8,6 +8,7 @@
 #include "engine/character/first_person_controller.h"
 #include "engine/character/third_person_controller.h"
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "foundation/player_collider.h"
 #include "game/player/gait_animation.h"
 #include "game/player/player_controller.h"
@@ -34,6 +35,9 @@ SceneObject& AddCameraRig(SceneObject& player, std::string name, WalkController&
 void AddBody(SceneObject& player) {
     SceneObject& body = player.AddChild("Body");
     Figure::BuildStanding(body);
+    auto& shadow = body.Add<ContactShadow>();
+    shadow.size = Vec2(0.8f);
+    shadow.opacity = 0.3f;
     body.Add<Animator>().controller = FigureGaits();
     body.Add<GaitAnimation>();
 }

@@ -12,9 +12,11 @@ namespace {
 void BigWheel(const Site& site) {
     constexpr int kCabins = 14;
     constexpr float kRadius = 23;
+    constexpr float kDegreesPerSecond = 4;
     constexpr Vec3 kHub{0, 28, 0};
     constexpr std::array kColors{kRed, kYellow, kTeal, kOrange, kBlue, kBlossom, kGreen};
-    const Outline rim = Outlines::Circle(Vec2(kHub), kRadius, kCabins);
+    const Outline rim = Outlines::Circle({}, kRadius, kCabins);
+    const Site wheel = site.Turning(kHub, kDegreesPerSecond);
     for (const float side : kBothSides) {
         for (const float foot : {-11.0f, 11.0f}) {
             site.Far(kChalk).Beam({foot, 0, side * 4.5f}, kHub + kForward * side * 2.0f, {0.9f, 0.9f});
@@ -22,15 +24,16 @@ void BigWheel(const Site& site) {
         }
         for (size_t i = 0; i < rim.size(); ++i) {
             const Vec3 point{rim[i], side * 1.4f};
-            site.Far(kBlossom, Finish::Glow)
+            wheel.Far(kBlossom, Finish::Glow)
                 .Cylinder(point, {rim[(i + 1) % rim.size()], point.z}, 0.35f, 3, Caps::None);
-            site.Far(kChalk.WithAlpha(0.7f), Finish::Glow).Cylinder(point, kHub, 0.2f, 3, Caps::None);
+            wheel.Far(kChalk.WithAlpha(0.7f), Finish::Glow).Cylinder(point, {}, 0.2f, 3, Caps::None);
         }
     }
     site.Far(kRed).Cylinder(kHub - kForward * 2.6f, kHub + kForward * 2.6f, 1.7f, 8);
     for (size_t i = 0; i < rim.size(); ++i) {
-        site.Far(kColors[i % kColors.size()], Finish::Glow)
-            .Lathe({rim[i], 0}, {{0, -3}, {1.3f, -2.8f}, {1.5f, -0.9f}, {0, 0}}, 5);
+        const Site cabin = wheel.Turning({rim[i], 0}, -kDegreesPerSecond);  // So that it hangs level.
+        cabin.Far(kColors[i % kColors.size()], Finish::Glow)
+            .Lathe({}, {{0, -3}, {1.3f, -2.8f}, {1.5f, -0.9f}, {0, 0}}, 5);
     }
     site.Mass(kWood, {}, {12, 1.6f, 5});
     site.Lamp({0, 8, 0}, 22, 0, kBlossom);

@@ -31,6 +31,16 @@ void SalesOffice(const Site& site, const Place& place) {
     Signs::Board(walls[0].site, place.name, kNavy, {0, kHeight + 1.75f, -0.3f}, {15, 2.1f});
 }
 
+/// Lit glass under an awning, and a chequered band above it.
+void ShopWindow(const Facade& wall, Color accent) {
+    constexpr float kSquare = 0.5f;
+    wall.Glazing(0, {wall.width - 1.6f, 3}, kChalk);
+    Props::Awning(wall.site.At({0, 3.5f, 0}), wall.width - 1.2f, 1.1f, accent);
+    for (int column = 0; const float x : SpreadEvery(wall.width, kSquare)) {
+        wall.Patch(kChalk, {x, 4.3f + kSquare * static_cast<float>(column++ % 2)}, Vec2(kSquare), Tier::Mid);
+    }
+}
+
 void TuningHall(const Site& site, const Place& place) {
     constexpr Vec2 kSize{24, 20};
     constexpr float kHeight = 7;
@@ -45,6 +55,8 @@ void TuningHall(const Site& site, const Place& place) {
         inside.Patch(kChalk, {0, 3.9f}, {inside.width, 5}, Tier::Mid);
         inside.site.Mid(place.accent, Finish::Glow).Box({0, 1.4f, 0}, {inside.width, 0.22f, 0.12f});
         outside.site.Mid(place.accent, Finish::Glow).Box({0, 6.2f, 0}, {outside.width, 0.25f, 0.12f});
+        outside.Patch(place.accent, {0, 2.6f}, {outside.width, 0.7f}, Tier::Mid);
+        outside.Patch(kChalk, {0, 1.95f}, {outside.width, 0.25f}, Tier::Mid);
         for (const float x : Spread(wall.width - 2, 4)) {
             inside.Pane({x, 4.6f}, {3.4f, 1.5f}, 0);
             outside.Window({x, 4.6f}, {3.4f, 1.5f}, 0.8f);
@@ -61,6 +73,7 @@ void TuningHall(const Site& site, const Place& place) {
     for (const float side : kBothSides) {
         front.Mass(cladding, {side * (kDoor.x + pier) / 2, 0, 0}, {pier, kHeight + 0.01f, kWall + 0.02f});
         front.Mid(place.accent, Finish::Glow).Block({side * kDoor.x / 2, 0, 0}, {0.3f, kDoor.y, kWall + 0.2f});
+        ShopWindow({front.At(side * (kDoor.x + pier) / 2, kWall / 2 + 0.01f), pier}, place.accent);
     }
     front.Far(cladding).Box({0, (kDoor.y + kHeight) / 2, 0}, {kDoor.x, kHeight - kDoor.y, kWall});
     Signs::Board(front, place.name, place.accent, {0, 6.4f, kWall / 2}, {17, 2.3f});
@@ -80,7 +93,7 @@ void TuningHall(const Site& site, const Place& place) {
 }
 
 void Turntable(const Site& site, Color rim) {
-    site.Mid(kIron, Finish::Marking).Disc({}, kUp, 3.2f, 24);
+    site.Mid(kIron, Finish::Marking).Disc({}, kUp, 3.3f, 24);
     site.Mid(rim, Finish::Glow).Ribbon(Outlines::AtHeight(Outlines::Circle({}, 3.3f, 24), 0.02f), 0.2f, 0, true);
 }
 

@@ -104,7 +104,14 @@ void Docks(const Site& world, Rect quay) {
     }
 }
 
-void Promenade(const Site& world, Rect quay) {
+bool BlocksPier(const Site& site, const CityPlan& plan) {
+    constexpr float kClearance = 8;
+    return std::ranges::any_of(plan.yachts, [&](const YachtPlan& yacht) {
+        return std::abs(site.WorldPose().position.x - yacht.pose.position.x) < kClearance;
+    });
+}
+
+void Promenade(const Site& world, const CityPlan& plan, Rect quay) {
     const Site edge = world.At(quay.Center().x, quay.min.y, 180);
     const Rect walk{quay.min, {quay.max.x, quay.min.y + 16}};
     world.Pave(kPaving, Footing::Asphalt, quay);
@@ -113,19 +120,19 @@ void Promenade(const Site& world, Rect quay) {
         const Site bay = edge.At(x, 0);
         const Rect lawn = RectAround({0, -31}, {36, 26});
         Roads::Joints(bay.At(0, -8), {50, walk.Size().y}, 3, kPaving);
-        bay.Pave(kGrass, Footing::Grass,
-                 [&](MeshBuilder& mesh) { mesh.Floor(Outlines::Rounded(Outlines::Corners(lawn), 6, 3), 0.03f); });
+        bay.PaveOver(kGrass, Footing::Grass, Outlines::Rounded(Outlines::Corners(lawn), 6, 3));
         bay.Chart(Ink::kGreen, ChartLevel::Lawn, lawn);
         for (const float offset : {-13.0f, 0.0f, 13.0f}) {
             Plants::Palm(bay.At(offset, -21));
             Plants::Palm(bay.At(offset, -41));
         }
         for (const float side : kBothSides) {
+            if (BlocksPier(bay.At(side * 10, -2), plan)) continue;
             Props::Lantern(bay.At(side * 13, -2));
             Props::Bench(bay.At(side * 10, -2));
         }
-        if (slot++ % 2 == 0) {
-            Props::Stall(bay.At(0, -15), slot % 4 == 1 ? kBlue : kOrange);
+        if (++slot % 2 == 0) {
+            Props::Stall(bay.At(0, -15), slot % 4 == 0 ? kBlue : kOrange);
             for (const float side : kBothSides) Props::Parasol(bay.At(side * 6, -13), kYellow);
         } else {
             Plants::FlowerBed(bay.At(0, -31), {9, 3});
@@ -140,7 +147,7 @@ void BuildHarbour(const Site& world, const CityPlan& plan) {
     const Rect quay{plan.shore.min, {plan.shore.max.x, InsideOuterPavement(plan).min.y}};
     const float divide = quay.Center().x - 25;
     Docks(world, {quay.min, {divide, quay.max.y}});
-    Promenade(world, {{divide, quay.min.y}, quay.max});
+    Promenade(world, plan, {{divide, quay.min.y}, quay.max});
     world.Chart(Ink::kBlock, ChartLevel::Block, Rect{quay.min, quay.max + Vec2(0, kPavementWidth)});
 
     std::vector<Rect> piers;

@@ -21,7 +21,8 @@ Button& AddGetInPrompt(SceneObject& parent) {
 void AddOnFootHud(const HudLayout& hud) {
     auto& canvas = hud.canvas.Add<Kel_CharacterCanvas>();
 
-    Button& getIn = AddGetInPrompt(hud.messages);
+    Button& getIn = AddGetInPrompt(hud.instruments);  // Free while walking, and below the character's feet.
+    UiKit::RectOf(getIn).Place(Anchor::kBottom, {0, Theme::kSpaceLarge});
     getIn.onClick.Bind(canvas, "Interact");
     canvas.getInPrompt = getIn.Owner();
 

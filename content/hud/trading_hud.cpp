@@ -1,8 +1,10 @@
 #include "content/hud/trading_hud.h"
 
+#include "content/sounds/sounds.h"
 #include "content/ui/hud_layout.h"
 #include "content/ui/ui_kit.h"
 #include "game/bank/money_amount_text.h"
+#include "game/bank/money_chime.h"
 #include "game/bank/withdraw_money_dialog_panel.h"
 #include "game/gallery/gallery_dialogs.h"
 #include "game/property/purchase_panels.h"
@@ -105,6 +107,12 @@ void AddWallet(const HudLayout& hud) {
     SceneObject& pill = Pill(hud.status, "Wallet");
     Icon(pill, "account_balance_wallet", Theme::kIconSize, Theme::kMoney);
     pill.Add<MoneyAmountText>().textMesh = Readout(pill, "Amount", Theme::kTitle);
+
+    auto& chime = pill.Add<AudioSource>();
+    chime.SetClip(Sounds::Clip("PurchaseChime"));
+    chime.spatialBlend = 0;
+    chime.volume = 0.6f;
+    pill.Add<MoneyChime>().source = chime;
 }
 
 void AddTradingDialogs(const HudLayout& hud) {

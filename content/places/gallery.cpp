@@ -18,6 +18,8 @@ namespace {
 constexpr float kAreaWidth = 5;
 /// How far the area reaches beyond the bumpers.
 constexpr float kAreaMargin = 1.2f;
+/// A car is a speck from here.
+constexpr float kDrawDistance = 160;
 
 void AddColliders(SceneObject& root, const CarModel& model, const CarBody& body) {
     auto& area = root.Add<BoxCollider>();
@@ -53,6 +55,7 @@ void AddOfferLabel(SceneObject& root, Vec3 position) {
 void BuildGalleryCar(SceneObject& root, const CarModel& model) {
     const CarBody body = BuildCarBody(root, model, CarDetail::Display);
     const Vec3 overRoof = kUp * (model.shape.height + 0.4f);
+    body.shell->maxDistance = kDrawDistance;
     AddColliders(root, model, body);
     AddOfferLabel(root, overRoof);
 

@@ -175,9 +175,9 @@ void Bunting(const Site& site, Vec3 from, Vec3 to) {
 void WindTurbine(const Site& site) {
     constexpr Vec3 kHub{0, 52, 2.5f};
     site.Ground(kWhite).Cone({0, -4, 0}, {0, kHub.y, 0}, 2, 1, 5, Caps::None).Box({0, kHub.y, 0}, {2.4f, 2.4f, 6});
-    const float turn = site.Dice().Range(0.0f, 120.0f);
-    for (const Vec2 tip : Outlines::Arc({}, 27, turn, turn + 240, 2)) {
-        site.Ground(kWhite).Cone(kHub, kHub + Vec3(tip, 0), 1.3f, 0.3f, 3, Caps::None);
+    const Site rotor = site.Turning(kHub, site.Dice().Range(38.0f, 50.0f));
+    for (const Vec2 tip : Outlines::Circle({}, 27, 3)) {
+        rotor.Ground(kWhite).Cone({}, Vec3(tip, 0), 1.3f, 0.3f, 3, Caps::None);
     }
 }
 

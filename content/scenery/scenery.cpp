@@ -1,6 +1,7 @@
 #include "content/scenery/scenery.h"
 
 #include "content/materials.h"
+#include "content/scenery/spinner.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -76,6 +77,7 @@ void Scenery::Bake() {
     for (auto& [cell, builder] : builders_) meshes_.emplace_back(std::get<Tier>(cell), builder.Build());
     for (const auto& [footing, builder] : floorBuilders_) floors_[footing] = ToCollisionMesh(builder.Data());
     chart_ = chartBuilder_.Build();
+    for (const Rotor& rotor : rotors_) rotor.parts->Bake();
     builders_.clear();
     floorBuilders_.clear();
 }
@@ -87,6 +89,11 @@ void Scenery::AddMeshes(SceneObject& parent) const {
         MeshRenderer& renderer = MeshRenderer::AddTo(parent.AddChild(rule.name), mesh, materials);
         renderer.maxDistance = rule.maxDistance;
         renderer.castShadows = rule.castsShadows;
+    }
+    for (const Rotor& rotor : rotors_) {
+        SceneObject& turning = parent.AddChild("Hub", rotor.hub.position, rotor.hub.rotation).AddChild("Rotor");
+        turning.Add<Spinner>().degreesPerSecond = rotor.degreesPerSecond;
+        rotor.parts->AddMeshes(turning);
     }
 }
 
@@ -132,6 +139,11 @@ void Scenery::AddLettering(SceneObject& parent) const {
     }
 }
 
+Site Site::Turning(Vec3 hub, float degreesPerSecond) const {
+    scenery_->rotors_.push_back({pose_ * Pose{hub}, degreesPerSecond, std::make_shared<Scenery>()});
+    return {*scenery_->rotors_.back().parts, {}};
+}
+
 RandomStream Site::Dice() const {
     const glm::i64vec3 spot(glm::round(pose_.position * 8.0f));
     return RandomStream(static_cast<uint64_t>(spot.x * 73'856'093 + spot.y * 19'349'663 + spot.z * 83'492'791));
@@ -148,6 +160,12 @@ void Site::Pave(Color color, Footing footing, const std::function<void(MeshBuild
 
 void Site::Pave(Color color, Footing footing, Rect area, float y) const {
     Pave(color, footing, [&](MeshBuilder& mesh) { mesh.Floor(area, y); });
+}
+
+void Site::PaveOver(Color color, Footing footing, const Outline& outline) const {
+    constexpr float kThickness = 0.03f;
+    Ground(color, Finish::Inlay).Floor(outline, kThickness);
+    scenery_->floorBuilders_[footing].MoveTo(pose_).Floor(outline, kThickness);
 }
 
 void Site::Solid(Vec3 base, Vec3 size) const {

@@ -67,6 +67,12 @@ private:
         Color color;
     };
 
+    struct Rotor {
+        Pose hub;
+        float degreesPerSecond;
+        std::shared_ptr<Scenery> parts;
+    };
+
     MeshBuilder& BuilderAt(Tier tier, Vec3 position);
     void Bake();
     void AddMeshes(SceneObject& parent) const;
@@ -85,6 +91,7 @@ private:
     std::vector<Solid> solids_;
     std::vector<Lamp> lamps_;
     std::vector<Lettering> lettering_;
+    std::vector<Rotor> rotors_;
 };
 
 /// A spot in the scenery and a frame to build in. What is built belongs to the spot's neighbourhood, so keep it within
@@ -103,6 +110,8 @@ public:
     Site At(std::convertible_to<float> auto x, float z, float yawDegrees = 0) const {
         return At(Vec3(x, 0, z), yawDegrees);
     }
+    /// A site at `hub` that turns about its z axis. Only meshes can be built on it.
+    Site Turning(Vec3 hub, float degreesPerSecond) const;
     const Pose& WorldPose() const { return pose_; }
     /// A stream that depends only on where the site is, so that a change elsewhere leaves it as it was.
     RandomStream Dice() const;
@@ -117,6 +126,8 @@ public:
     /// Ground that is both seen and stood on.
     void Pave(Color color, Footing footing, const std::function<void(MeshBuilder&)>& shape) const;
     void Pave(Color color, Footing footing, Rect area, float y = 0) const;
+    /// The same for a patch that lies on other ground.
+    void PaveOver(Color color, Footing footing, const Outline& outline) const;
     /// An unseen box collider that stands on `base`.
     void Solid(Vec3 base, Vec3 size) const;
     /// A block that is solid and seen from anywhere.

@@ -4,14 +4,30 @@
 #include "game/fuel/fuel_dialogs.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/scene_manager.h"
+
+namespace {
+
+/// Whether a car stands at `spot`, other than the one at `ownPosition`.
+bool IsTaken(Vec3 spot, Vec3 ownPosition) {
+    constexpr float kCarLength = 5.5f;
+    return std::ranges::any_of(Zolt_SceneManager::Instance()->allVehicles, [&](Ref<Zolt_CarController> car) {
+        return car && car->Owner().Position() != ownPosition &&
+               glm::distance(car->Owner().Position(), spot) < kCarLength;
+    });
+}
+
+}  // namespace
 
 Ref<RefuelArea> RefuelArea::GetNearestEmptyRefuelArea(Vec3 position) {
-    const auto distanceTo = [position](Ref<RefuelArea> area) {
-        return glm::distance(position, area->Owner().Position());
+    // A pump at which another car was left is the last resort.
+    const auto rank = [position](Ref<RefuelArea> area) {
+        const Vec3 spot = area->Owner().Position();
+        return std::pair(IsTaken(spot, position), glm::distance(position, spot));
     };
     Ref<RefuelArea> nearest;
     for (const Ref<RefuelArea> area : *All) {
-        if (!area->fuelTank && (!nearest || distanceTo(area) < distanceTo(nearest))) nearest = area;
+        if (!area->fuelTank && (!nearest || rank(area) < rank(nearest))) nearest = area;
     }
     return nearest;
 }

@@ -53,6 +53,15 @@ TEST_F(CityRulesTest, TheRescueTowsTheStrandedCarToTheNearestFreePump) {
     EXPECT_THAT(driven.Position(), IsNear(drivenAt, 0.3f));
 }
 
+TEST_F(CityRulesTest, TheRescuePassesOverAPumpWhereAnotherCarWasLeft) {
+    StartCity();
+    const Vec3 stranded = cars[0]->Owner().Position();
+    const Ref<RefuelArea> nearest = RefuelArea::GetNearestEmptyRefuelArea(stranded);
+    cars[1]->Owner().SetPosition(nearest->Owner().Position() + kForward);
+    EXPECT_NE(RefuelArea::GetNearestEmptyRefuelArea(stranded), nearest);
+    EXPECT_EQ(RefuelArea::GetNearestEmptyRefuelArea(cars[1]->Owner().Position()), nearest);
+}
+
 TEST_F(CityRulesTest, APumpStopsAtAFullTankAndChargesOnce) {
     StartCity();
     const Ref<RefuelArea> pump = RefuelArea::All->front();

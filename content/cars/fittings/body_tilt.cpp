@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kSkin = "Skin";
 /// Tyres slip little before they slide, and an ordinary bend should show some roll.
 constexpr float kTiltMultiplier = 6;
+constexpr float kMaxTiltAngle = 4;
 
 template <class... Components>
 bool HoldsAny(const SceneObject& object) {
@@ -46,6 +47,7 @@ void SeparateDoorSkins(DrivableCar& car) {
 void FitBodyTilt(DrivableCar& car) {
     auto& tilt = car.gear.addons->AddChild("Body Tilt").Add<Zolt_BodyTilt>();
     tilt.tiltMultiplier = kTiltMultiplier;
+    tilt.maxTiltAngle = kMaxTiltAngle;
     Zolt_BodyTilt_Anchor& anchor = *tilt.Anchor();
 
     // Bodywork moves in its own right, so it needs a parent that leans. The car's parts have to stay where they are.

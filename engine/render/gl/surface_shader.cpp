@@ -180,8 +180,9 @@ void main() {
 #if LIGHT_COUNT > 0
     for (int i = 0; i < 3 * LIGHT_COUNT; i += 3) lamps += LampLight(uLights[i], uLights[i + 1].rgb, uLights[i + 2]);
 #endif
-    // Levels off, so that overlapping lamps do not burn a pale surface out.
-    color += vBase.rgb * lamps * inversesqrt(1.0 + 0.12 * dot(lamps, lamps));
+    // Levels off, so that the beam which shows up dark asphalt does not burn a pale wall out.
+    vec3 lit = vBase.rgb * lamps;
+    color += lit * inversesqrt(1.0 + 0.7 * dot(lit, lit));
 #endif
 
 #if TEXTURED

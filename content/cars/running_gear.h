@@ -32,7 +32,7 @@ struct RunningGear {
     Ref<Zolt_CarController> car;
     /// Each add-on goes on a child of this object; every other part goes on a child of the car's own.
     Ref<SceneObject> addons;
-    /// In the order of the spec. The colliders share one object, directly below the car's.
+    /// In the order given. The colliders share one object, directly below the car's.
     std::vector<Ref<BoxCollider>> colliders;
     std::array<Ref<Zolt_WheelCollider>, 4> wheels;
 };

@@ -6,7 +6,7 @@ work=$(mktemp -d)
 trap 'kill -KILL $(jobs -p | tail -n +2) 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export ALSOFT_DRIVERS=null
-# SDL's attempt to reach a session bus leaves one block behind inside the bus library.
+# SDL's attempt to reach the desktop's message bus leaves one block behind inside the bus library.
 echo leak:libdbus-1.so >"$work/leaks"
 export LSAN_OPTIONS=suppressions=$work/leaks
 

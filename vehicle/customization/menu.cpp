@@ -88,7 +88,8 @@ void Zolt_UI_Customizer::OnEnable() {
 
 void Zolt_UI_Customizer::OnDisable() {
     for (const Ref<SceneObject> piece : covered) Show(piece, true);
- Kel_EnterExitManager::OnGetOutRequested->Remove(this); }
+    Kel_EnterExitManager::OnGetOutRequested->Remove(this);
+}
 
 void Zolt_UI_Customizer::OnFrame() {
     OfferIfFitted<Zolt_VehicleUpgrade_PaintManager>(paintsButton);
@@ -129,7 +130,8 @@ void Zolt_UI_Customizer::Describe(TypeBuilder<Zolt_UI_Customizer>& type) {
         .Field("wheelsCamera", &Self::wheelsCamera)
         .Field("customizationCamera", &Self::customizationCamera)
         .Field("spoilersCamera", &Self::spoilersCamera)
-        .Field("openMarks", &Self::openMarks).Field("covered", &Self::covered)
+        .Field("openMarks", &Self::openMarks)
+        .Field("covered", &Self::covered)
         .Method("OpenCustomizationPanel", &Self::OpenCustomizationPanel)
         .Method("CloseCustomizationPanels", &Self::CloseCustomizationPanels)
         .Method("CloseAll", &Self::CloseAll);

@@ -59,7 +59,8 @@ void Pavement(const Site& site, const Outline& kerbLine, const Outline& backLine
     const Points foot = ClosedAt(Outlines::Offset(kerbLine, -kRamp), -kerbHeight - 0.01f);
     const Points edge = ClosedAt(kerbLine, 0);
     const Points back = ClosedAt(Outlines::Offset(kerbLine, kKerbWidth), 0);
-    site.Pave(kKerb.Scaled(0.85f), Footing::Asphalt, [&](MeshBuilder& mesh) { mesh.Sheet({edge, foot}); });
+    // The face is not solid. Suspension soaks up a step, but so steep a ramp would throw a fast car into the air.
+    site.Ground(kKerb.Scaled(0.85f), Finish::Paved).Sheet({edge, foot});
     site.Pave(kKerb, Footing::Asphalt, [&](MeshBuilder& mesh) { mesh.Sheet({back, edge}); });
     site.Pave(kPavement, Footing::Asphalt, [&](MeshBuilder& mesh) { mesh.Sheet({ClosedAt(backLine, 0), back}); });
 }

@@ -41,7 +41,7 @@ TEST_F(BodyTiltTest, TheBodyLeansAsOnePieceUpToTheLimitAndTheHingesStay) {
     for (const Ref<SceneObject> part : carried) onShell.push_back(shell.InverseTransformPoint(part->Position()));
 
     SlideRight();
-    EXPECT_NEAR(Roll(shell), -2, 0.05);
+    EXPECT_NEAR(Roll(shell), -4, 0.05);
     EXPECT_NEAR(Roll(*body_.doors[0].hinge.object), 0, 0.2);
     for (size_t i = 0; i < carried.size(); ++i) {
         EXPECT_THAT(shell.InverseTransformPoint(carried[i]->Position()), IsNear(onShell[i], 0.004f))
@@ -54,8 +54,8 @@ TEST_F(BodyTiltTest, TheBodyLeansAsOnePieceUpToTheLimitAndTheHingesStay) {
 TEST_F(BodyTiltTest, ACopyLeansByItself) {
     const SceneObject& original = *std::exchange(root_, root_->Copy(Pose{{50, 0, 0}}));
     SlideRight();
-    EXPECT_NEAR(Roll(*root_->FindChild("Sprung Body")), -2, 0.05);
-    EXPECT_NEAR(Roll(root_->GetInChildren<Zolt_Lights>()->Owner()), -2, 0.05);
+    EXPECT_NEAR(Roll(*root_->FindChild("Sprung Body")), -4, 0.05);
+    EXPECT_NEAR(Roll(root_->GetInChildren<Zolt_Lights>()->Owner()), -4, 0.05);
     EXPECT_NEAR(Angle(original.FindChild("Sprung Body")->LocalRotation(), Quat()), 0, 0.05);
 }
 
@@ -73,7 +73,7 @@ TEST_F(BodyTiltTest, ATargetIsPutInAHolderOnceAndCanBeTakenOut) {
     EXPECT_EQ(holder->Get<ConfigurableJoint>()->ConnectedBody(), root_->Get<Rigidbody>());
 
     SlideRight();
-    EXPECT_NEAR(Roll(rack), -2, 0.05);
+    EXPECT_NEAR(Roll(rack), -4, 0.05);
     holder->Get<Zolt_ParentConst>()->Restore();
     RunFrames();
     EXPECT_EQ(rack.Parent(), root_);

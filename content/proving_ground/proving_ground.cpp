@@ -19,7 +19,9 @@ namespace {
 SceneObject& AddReferenceCar(SceneObject& scene) {
     SceneObject& car = scene.AddChild("Reference Car");
     const DrivableCar saloon = BuildPlayerCar(car, FindCarModel("saloon"), "reference-car");
-    car.GetInChildren<Zolt_BodyTilt>()->tiltMultiplier = 1;
+    Zolt_BodyTilt& tilt = *car.GetInChildren<Zolt_BodyTilt>();
+    tilt.tiltMultiplier = 1;
+    tilt.maxTiltAngle = 2;
     car.GetInChildren<Zolt_Audio>()->Reset();
     for (const Ref<Zolt_WheelCollider> wheel : saloon.gear.wheels) wheel->width = RunningGearSpec().wheelWidth;
     return car;

@@ -4,14 +4,10 @@
 
 void ConsentForm::Describe(TypeBuilder<ConsentForm>& type) {
     type.Field("dialog", &ConsentForm::dialog)
-        .Field("privacyButton", &ConsentForm::privacyButton)
         .Property("settings", [](const ConsentForm&) { return Resources::Load<LocalAdSettings>("LocalAds"); })
         .Method("Answer", &ConsentForm::Answer);
 }
 
 void ConsentForm::Answer(bool consents) { LocalAdProvider::Get().AnswerForm(consents); }
 
-void ConsentForm::OnFrame() {
-    dialog->SetActive(LocalAdProvider::Get().IsFormOpen());
-    privacyButton->SetActive(Ads::Consent().PrivacyOptions() == PrivacyOptionsRequirement::Required);
-}
+void ConsentForm::OnFrame() { dialog->SetActive(LocalAdProvider::Get().IsFormOpen()); }

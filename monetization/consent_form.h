@@ -6,9 +6,6 @@
 class ConsentForm final : public Component {
 public:
     Ref<SceneObject> dialog;
-    /// Built inactive, and woken once it is needed: it looks at the requirement only once, and a run's first scene is
-    /// there before the provider has answered.
-    Ref<SceneObject> privacyButton;
 
     /// For the dialog's buttons.
     void Answer(bool consents);

@@ -2,6 +2,7 @@
 
 #include "content/ui/hud_layout.h"
 #include "content/ui/ui_kit.h"
+#include "monetization/admob/admob_manager.h"
 #include "vehicle/touch/settings_menu.h"
 #include "vehicle/ui/labels.h"
 
@@ -38,7 +39,8 @@ void AddKeyList(SceneObject& well) {
     constexpr std::pair<const char*, const char*> kKeys[] = {
         {"WASD", "keys.move"},    {"Enter", "keys.get_in"},         {"Space", "keys.handbrake"},
         {"F", "keys.nitro"},      {"Shift / Ctrl", "keys.shift"},   {"C / B", "keys.camera"},
-        {"L / K", "keys.lights"}, {"Q / E / Z", "keys.indicators"}, {"I", "keys.engine"}};
+        {"L / K", "keys.lights"}, {"Q / E / Z", "keys.indicators"}, {"I", "keys.engine"},
+        {"R / P", "keys.record"}};
     for (const auto& [key, action] : kKeys) {
         SceneObject& row = Row(well, action);
         Label(row, action, Theme::kCaption.In(Theme::kText));
@@ -60,6 +62,8 @@ void AddSettingsPanel(const HudLayout& hud) {
     SceneObject& keys = Well(halves, "Keys");
     RectOf(choices).grow = RectOf(keys).grow = 1;
     AddChoices(choices);
+    SceneObject& privacy = TextButton(choices, "ads.consent_title", Look::Secondary, "security").Owner();
+    privacy.Add<Quillfen::Monetization::AdMob::AdmobGDPRConsentFormButton>().buttonWrapper = privacy;
     Divider(choices);
     Readout(choices, "Credits", Theme::kCaption).Owner().Add<Zolt_UI_CreditsText>();
     AddKeyList(keys);

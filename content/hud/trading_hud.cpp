@@ -8,7 +8,6 @@
 #include "game/bank/withdraw_money_dialog_panel.h"
 #include "game/gallery/gallery_dialogs.h"
 #include "game/property/purchase_panels.h"
-#include "monetization/admob/admob_manager.h"
 #include "monetization/consent_form.h"
 
 using namespace UiKit;
@@ -93,14 +92,6 @@ void AddGallerySaleDialog(SceneObject& parent) {
     panel.saleButton = TextButton(buttons, "gallery.sell", Look::Money);
 }
 
-SceneObject& AddPrivacyButton(SceneObject& row) {
-    SceneObject& button = IconButton(row, "Privacy", "security").Owner();
-    button.SetSiblingIndex(0);
-    button.SetActive(false);
-    button.Add<Quillfen::Monetization::AdMob::AdmobGDPRConsentFormButton>().buttonWrapper = button;
-    return button;
-}
-
 }  // namespace
 
 void AddWallet(const HudLayout& hud) {
@@ -127,7 +118,6 @@ void AddConsentForm(const HudLayout& hud) {
     const Dialog dialog = AddModalDialog(hud.modal, "Consent Dialog", "ads.consent_title", "security");
     auto& form = hud.canvas.Add<ConsentForm>();
     form.dialog = dialog.root;
-    form.privacyButton = AddPrivacyButton(hud.menu);
     Paragraph(dialog.body, "ads.consent_text", Theme::kBody);
     TextButton(dialog.buttons, "ads.decline").onClick.Bind(form, "Answer", false);
     TextButton(dialog.buttons, "ads.accept", Look::Primary).onClick.Bind(form, "Answer", true);

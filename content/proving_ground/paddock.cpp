@@ -17,6 +17,7 @@
 #include "vehicle/demo/demo.h"
 #include "vehicle/demo/demo_aio.h"
 #include "vehicle/demo/demo_assets.h"
+#include "vehicle/demo/scene_selector.h"
 #include "vehicle/demo/teleporters.h"
 #include "vehicle/effects/repair_station.h"
 
@@ -78,9 +79,14 @@ void AddCarSelector(SceneObject& scene, SceneObject& bay) {
     TextButton(dialog.buttons, "demo.quit", Look::Danger).onClick.Bind(demo, "Quit");
 }
 
+void LeadTo(Button& button, Zolt_UI_SceneSelector::DemoScene scene) {
+    auto& selector = button.Owner().Add<Zolt_UI_SceneSelector>();
+    selector.demoScene = scene;
+    button.onClick.Bind(selector, "OnClick");
+}
+
 void AddSceneMenu(SceneObject& scene, SceneObject& bay) {
     const HudLayout overlay = AddOverlay(scene, "Scene Menu Screen");
-    const Zolt_DemoScenes& scenes = *Zolt_DemoScenes::Instance();
     auto& menu = overlay.canvas.Add<Zolt_DemoAIO>();
 
     menu.content = Column(overlay.dialog, "Content");
@@ -89,11 +95,11 @@ void AddSceneMenu(SceneObject& scene, SceneObject& bay) {
     menu.credits =
         Paragraph(dialog.body, LocalizedString("demo.credits").With("version", std::string(Zolt_Version::version)))
             .Owner();
-    TextButton(dialog.buttons, "demo.city", Look::Primary).onClick.Bind(menu, "LoadScene", scenes.path_demo_City);
+    LeadTo(TextButton(dialog.buttons, "demo.city", Look::Primary), Zolt_UI_SceneSelector::DemoScene::City);
 
     Button& back = TextButton(overlay.leftControls, "demo.back", Look::Glass, "arrow_back");
     RectOf(back).Place(Anchor::kTopLeft, {0, Theme::kControlHeight});
-    back.onClick.Bind(menu, "LoadScene", scenes.path_city_AIO);
+    LeadTo(back, Zolt_UI_SceneSelector::DemoScene::AIO);
     menu.back = back.Owner();
     menu.back->SetActive(false);
 

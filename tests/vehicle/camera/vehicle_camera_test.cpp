@@ -9,6 +9,8 @@
 #include "vehicle/camera/showroom_camera.h"
 #include "vehicle/camera/spectator_cameras.h"
 #include "vehicle/core/zolt.h"
+#include "vehicle/touch/touch_widgets.h"
+#include "vehicle/ui/labels.h"
 
 using CameraMode = Zolt_Camera::CameraMode;
 
@@ -147,4 +149,16 @@ TEST_F(VehicleCameraTest, TheShowroomCameraCirclesItsTargetAsItIsDragged) {
     EXPECT_FLOAT_EQ(showroom.orbitX, 90);
     EXPECT_FLOAT_EQ(showroom.orbitY, 20);
     EXPECT_THAT(showroom.Owner().Position(), IsNear(Vec3(-6.11f, 2.22f, 0), 0.05f));
+}
+
+TEST_F(VehicleCameraTest, ADragAreaOrbitsItAndALabelTurnsWithIt) {
+    const SceneObject& label = Spawn<Zolt_UI_3DText>().Owner();
+    auto& area = Spawn<Zolt_UI_Drag>();
+    area.OnDrag({.delta = {200, 0}});
+    EXPECT_TRUE(camera->orbitHolding);
+    area.OnEndDrag({});
+    EXPECT_FALSE(camera->orbitHolding);
+    RunFor(1);
+    EXPECT_GT(Angle(label.Forward(), car->Owner().Forward()), 30);
+    EXPECT_LT(Angle(label.Rotation(), camera->actualCamera->Owner().Rotation()), 1);
 }

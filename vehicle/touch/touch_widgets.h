@@ -67,7 +67,10 @@ public:
     static void Describe(TypeBuilder<TouchWheel>& type);
 
 private:
-    void OnDisable() override { angle_ = 0; }
+    void OnDisable() override {
+        angle_ = 0;
+        grip_.reset();
+    }
     void OnFrame() override;
 
     float angle_ = 0;           // Clockwise.

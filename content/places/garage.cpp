@@ -1,6 +1,7 @@
 #include "content/places/garage.h"
 
 #include "content/city/city_plan.h"
+#include "content/places/map_markers.h"
 #include "content/places/markers.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,7 @@ SceneObject& AddLens(SceneObject& rig, int priority) {
     auto& camera = rig.AddChild("Lens", {}, FromEuler(kLensDip, 0, 0)).Add<Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.priority = priority;
+    camera.cullingMask = WorldLayers();
     return rig;
 }
 

@@ -40,7 +40,9 @@ Routine MapRenderCamera::RenderEvery(float seconds) {
 }
 
 void MapRenderCamera::Describe(TypeBuilder<MapRenderCamera>& type) {
-    type.Field("updateRate", &MapRenderCamera::updateRate).State("camera", &MapRenderCamera::camera_);
+    type.Field("updateRate", &MapRenderCamera::updateRate)
+        .State("camera", &MapRenderCamera::camera_)
+        .State("renderRoutine", &MapRenderCamera::renderRoutine_);
 }
 
 }  // namespace Quillfen::MinimapSystem

@@ -43,6 +43,7 @@ void GalleryCar::Describe(TypeBuilder<GalleryCar>& type) {
         .Field("renderer", &GalleryCar::renderer)
         .Field("colors", &GalleryCar::colors)
         .State("offerBox", &GalleryCar::offerBox_)
+        .State("destroyTimerCoroutine", &GalleryCar::destroyTimerCoroutine_)
         .Property("identifier", &GalleryCar::Identifier)
         .Property("Identifier", &GalleryCar::Identifier)
         .Property("Price", &GalleryCar::Price)

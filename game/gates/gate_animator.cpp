@@ -7,6 +7,8 @@ void GateAnimator::Describe(TypeBuilder<GateAnimator>& type) {
         .Field("moveAmount", &GateAnimator::moveAmount)
         .Field("rotateSpeed", &GateAnimator::rotateSpeed)
         .Field("rotateAmount", &GateAnimator::rotateAmount)
+        .State("positionTween", &GateAnimator::positionTween_)
+        .State("rotationTween", &GateAnimator::rotationTween_)
         .Property("openedStatePosition", [](const GateAnimator& self) { return self.opened_.position; })
         .Property("closedStatePosition", [](const GateAnimator& self) { return self.closed_.position; })
         .Property("openedStateRotation", [](const GateAnimator& self) { return self.opened_.rotation; })

@@ -46,6 +46,7 @@ void Zolt_JumpMode::Describe(TypeBuilder<Zolt_JumpMode>& type) {
         .Field("speed", &Self::speed)
         .State("jumpOffset", &Self::jumpOffset_)
         .State("lastOffset", &Self::lastOffset_)
+        .State("jumpTween", &Self::jumpTween_)
         .Property("IsJumping", &Self::IsJumping)
         .Method("EnableJumpMode", &Self::EnableJumpMode)
         .Method("DisableJumpMode", &Self::DisableJumpMode);

@@ -30,6 +30,10 @@ SceneObject& AddMarker(SceneObject& parent, std::string name, float x) {
 
 void Zolt_Stability::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
+const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::poweredAxles() { return CarController()->PoweredAxles(); }
+const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::steeringAxles() { return CarController()->SteeredAxles(); }
+const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::brakedAxles() { return CarController()->BrakedAxles(); }
+
 void Zolt_Stability::Reload() { ABSEngaged = ESPEngaged = TCSEngaged = false; }
 
 void Zolt_Stability::OnStart() {
@@ -59,8 +63,7 @@ void Zolt_Stability::OnPhysicsStep() {
 }
 
 void Zolt_Stability::RunABS() {
-    for (const Ref<Zolt_Axle> axle : AxleManager->Axles()) {
-        if (!axle->isBrake) continue;
+    for (const Ref<Zolt_Axle> axle : brakedAxles()) {
         axle->ForEachWheel([&](Zolt_WheelCollider& wheel) {
             if (std::abs(wheel.wheelSlipAmountForward) * axle->brakeInput < engageABSThreshold) return;
             wheel.CutBrakeABS(ABSIntensity);
@@ -80,8 +83,7 @@ void Zolt_Stability::RunESP() {
 }
 
 void Zolt_Stability::RunTCS(int direction) {
-    for (const Ref<Zolt_Axle> axle : AxleManager->Axles()) {
-        if (!axle->isPower) continue;
+    for (const Ref<Zolt_Axle> axle : poweredAxles()) {
         axle->ForEachWheel([&](Zolt_WheelCollider& wheel) {
             if (wheel.wheelSlipAmountForward * static_cast<float>(direction) < engageTCSThreshold) return;
             wheel.CutTractionTCS(TCSIntensity);
@@ -167,6 +169,9 @@ void Zolt_Stability::Describe(TypeBuilder<Zolt_Stability>& type) {
         .State("AxleManager", &Self::AxleManager)
         .State("frontAxle", &Self::frontAxle)
         .State("rearAxle", &Self::rearAxle)
+        .Property("poweredAxles", &Self::poweredAxles)
+        .Property("steeringAxles", &Self::steeringAxles)
+        .Property("brakedAxles", &Self::brakedAxles)
         .State("ABSEngaged", &Self::ABSEngaged)
         .State("ESPEngaged", &Self::ESPEngaged)
         .State("TCSEngaged", &Self::TCSEngaged)

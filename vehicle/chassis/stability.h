@@ -45,6 +45,11 @@ public:
     float angle = 0;          ///< Radians between heading and travel; positive when sliding to the left.
     float angularVelo = 0;    ///< Yaw rate in radians a second.
 
+    /// The car's own lists, refilled on each read, so they follow a change of an axle's role.
+    const std::vector<Ref<Zolt_Axle>>& poweredAxles();
+    const std::vector<Ref<Zolt_Axle>>& steeringAxles();
+    const std::vector<Ref<Zolt_Axle>>& brakedAxles();
+
     void Reload() override;
 
     static void Describe(TypeBuilder<Zolt_Stability>& type);

@@ -108,6 +108,29 @@ TEST_F(CustomizationTest, PreviewsAreNotStoredAndChoicesComeBackOnACopy) {
     EXPECT_EQ(car->Particles()->WheelParticles()[3].byGround[0]->startColor, (Color{1, 0, 0, 0.35f}));
 }
 
+TEST_F(CustomizationTest, ASecondPaintManagerPaintsItsOwnMaterialAndRecordsNothing) {
+    const auto trim = std::make_shared<Material>(Material{.color = kBlack});
+    MeshRenderer& renderer = MeshRenderer::AddTo(car->Owner().AddChild("Trim"), nullptr, {trim});
+    SceneObject& holder = car->Owner().AddChild("Second Paint");
+    auto& second = holder.Add<Zolt_VehicleUpgrade_PaintManager1>();
+    auto& painter = holder.AddChild("Paint_1").Add<Zolt_VehicleUpgrade_Paint>();
+    painter.paintMaterial = trim;
+    second.GetAllPainters();
+    const Color body = Customizer().loadout.paint;
+    const std::string stored = Store::GetString(kKey);
+
+    second.Paint({0, 0, 1, 1});
+    EXPECT_EQ(renderer.materials[0]->color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(trim->color, kBlack);
+    EXPECT_EQ(Customizer().loadout.paint, body);
+    EXPECT_EQ(Store::GetString(kKey), stored);
+
+    second.Initialize();
+    EXPECT_THAT(second.defaultColors, ElementsAre(kBlack));
+    second.Restore();
+    EXPECT_EQ(renderer.materials[0]->color, kBlack);
+}
+
 TEST_F(CustomizationTest, WheelSetsReplaceEachOtherAndKeepTheRadius) {
     const int children = FrontWheel().wheelModel->ChildCount();
     for (int set = 0; set < std::ssize(Customizer().WheelManager()->wheelCollection); ++set) {

@@ -151,6 +151,22 @@ TEST_F(AdsTest, AnEventComponentReportsEachChangeOfReadinessAndEachReward) {
     EXPECT_EQ(events, "not ready not reward ready ");
 }
 
+TEST_F(AdsTest, AnInterstitialEventReportsItsNeverReadyAssetOnceAndShowsNothing) {
+    InitializeNetwork();
+    std::string events;
+    const auto configure = [](InterstitialAdEvent& self) {
+        self.interstitialAd = Resources::Load<AdmobInterstitialAdData>("ads/interstitial");
+    };
+    InterstitialAdEvent& event = Spawn<InterstitialAdEvent>(configure);
+    event.onReady.Add([&] { events += "ready "; });
+    event.onNotReady.Add([&] { events += "not "; });
+    RunFor(1);
+    event.Show();
+    RunFor(1);
+    EXPECT_EQ(events, "not ");
+    EXPECT_THAT(requests_, IsEmpty());
+}
+
 TEST_F(AdsTest, AMissingConsentHoldsTheNetworkBackUntilTheFormIsAccepted) {
     StartRun(true);
     std::vector<bool> underAge;

@@ -12,7 +12,9 @@ public:
 
     static void Describe(TypeBuilder<DetectionArea>& type) {
         type.Property("DetectionCount", &DetectionArea::DetectionCount)
-            .Property("HasDetection", &DetectionArea::HasDetection);
+            .Property("HasDetection", &DetectionArea::HasDetection)
+            .State("detections", &DetectionArea::detections_)
+            .Private();
     }
 
 protected:

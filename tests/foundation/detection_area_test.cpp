@@ -37,6 +37,9 @@ protected:
 
 TEST_F(DetectionAreaTest, EachMarkedColliderIsListedUntilItLeaves) {
     EXPECT_EQ(CallsAfterAStep(), "+1+2");
+    const Value detections = Value::View(area_).Member("detections").value();
+    ASSERT_EQ(detections.Size(), 2u);
+    EXPECT_EQ(detections.At(1).AsObject(), car_.Get<PlayerVehicleCollider>().Get());
     car_.SetPosition({0, 0, 1.4f});
     EXPECT_EQ(CallsAfterAStep(), "-1");
     car_.SetPosition({0, 0, 5});

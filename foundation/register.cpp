@@ -12,6 +12,6 @@ void RegisterFoundation(Registry& registry) {
     registry.AddTypes<CoroutineManager, UIPanel, PlayerCollider, PlayerCharacterCollider, PlayerVehicleCollider>();
     registry.AddTypes<Quillfen::BillboardObject, Quillfen::EditorToolkit::EditorComment>();
     registry.AddTypes<Quillfen::Utilities::InputSystemExtensions>();
-    registry.AddStartupHook(StartupPhase::EngineLoad, Quillfen::Utilities::InputSystemExtensions::Initialize);
+    registry.AddStartupHook(StartupPhase::BeforeFirstScene, Quillfen::Utilities::InputSystemExtensions::Initialize);
     registry.AddStartupHook(StartupPhase::AfterFirstScene, CoroutineManager::Init);
 }

@@ -87,7 +87,9 @@ void Zolt_MainComponent::OnCreate() {
 
 void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
     using Self = Zolt_MainComponent;
-    type.Property("Rigid", &Self::Rigid)
+    type.State("components", &Self::components)
+        .State("upgradeComponents", &Self::upgradeComponents)
+        .Property("Rigid", &Self::Rigid)
         .Property("Inputs", &Self::Inputs<>)
         .Property("Engine", &Self::Engine<>)
         .Property("Clutch", &Self::Clutch<>)

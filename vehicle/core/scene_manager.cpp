@@ -167,9 +167,30 @@ void Zolt_SceneManager::SetBehavior(int behaviorIndex) {
 }
 
 void Zolt_SceneManager::Terrains::Describe(TypeBuilder<Terrains>& type) {
+    using Splatmap = std::vector<std::vector<std::vector<float>>>;
     type.State("terrain", &Terrains::terrain)
         .State("mTerrainData", &Terrains::mTerrainData)
-        .State("terrainCollider", &Terrains::terrainCollider);
+        .State("terrainCollider", &Terrains::terrainCollider)
+        .Property("alphamapWidth", [](const Terrains& record) { return record.mTerrainData->alphamapWidth; })
+        .Property("alphamapHeight", [](const Terrains& record) { return record.mTerrainData->alphamapHeight; })
+        .Property("mSplatmapData",
+                  [](const Terrains& record) {
+                      // Copied out only when read: [z][x][layer], as the wheels look it up.
+                      const TerrainData& data = *record.mTerrainData;
+                      Splatmap weights(data.alphamapHeight, std::vector<std::vector<float>>(data.alphamapWidth));
+                      for (int z = 0; z < data.alphamapHeight; ++z) {
+                          for (int x = 0; x < data.alphamapWidth; ++x) {
+                              for (int layer = 0; layer < data.alphamapLayers; ++layer)
+                                  weights[z][x].push_back(data.LayerWeight(x, z, layer));
+                          }
+                      }
+                      return weights;
+                  })
+        .Property("mNumTextures", [](const Terrains& record) {
+            const TerrainData& data = *record.mTerrainData;
+            const int cells = data.alphamapWidth * data.alphamapHeight;
+            return cells > 0 ? static_cast<float>(static_cast<int>(data.alphamaps.size()) / cells) : 0.0f;
+        });
 }
 
 void Zolt_SceneManager::Describe(TypeBuilder<Zolt_SceneManager>& type) {

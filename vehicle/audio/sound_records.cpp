@@ -94,3 +94,7 @@ void Records::VariedSound::Describe(TypeBuilder<VariedSound>& type) {
 void Records::ReverseSound::Describe(TypeBuilder<ReverseSound>& type) {
     type.Base<SingleSound>().Field("minPitch", &ReverseSound::minPitch).Field("maxPitch", &ReverseSound::maxPitch);
 }
+
+void Records::InflateSound::Describe(TypeBuilder<InflateSound>& type) {
+    type.Base<SingleSound>().Field("lastInflate", &InflateSound::lastInflate);
+}

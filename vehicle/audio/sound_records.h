@@ -79,9 +79,14 @@ struct Zolt_SoundRecords {
     struct ExhaustFlameSound : VariedSound { ExhaustFlameSound() : VariedSound({0, -0.5f, -2}) {} };
     struct BlowSound : VariedSound { BlowSound() : VariedSound({0, 0, -1.5f}, 1, 20, 0.2f) {} };
     struct DeflateSound : SingleSound { DeflateSound() : SingleSound({0, 0, 1}, 10, 20) {} };
-    struct InflateSound : SingleSound {};
     struct FlatSound : SingleSound {};
     // clang-format on
+
+    struct InflateSound : SingleSound {
+        bool lastInflate = true;  ///< Kept for scene data; the audio does not consult it.
+
+        static void Describe(TypeBuilder<InflateSound>& type);
+    };
 
     std::vector<EngineSound> engineSounds{4};
     EngineStart engineStart;

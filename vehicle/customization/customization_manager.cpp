@@ -163,13 +163,13 @@ void Manager::MeasureOnce(Data& data) {
 void Manager::ApplyAll(Data data) {
     SetHeadlightsColor(data.headlightColor);
     SetSmokeColor(data.wheelSmokeColor);
-    for (const End& end : {Front(), Rear()}) {
-        SetCambers(end, data.*end.camber);
-        SetTarget(end, data.*end.target);
-        SetDistance(end, data.*end.distance);
-        SetSpring(end, data.*end.spring);
-        SetDamper(end, data.*end.damper);
-    }
+    // Setting by setting, the front before the rear.
+    const std::array ends{Front(), Rear()};
+    for (const End& end : ends) SetCambers(end, data.*end.camber);
+    for (const End& end : ends) SetTarget(end, data.*end.target);
+    for (const End& end : ends) SetDistance(end, data.*end.distance);
+    for (const End& end : ends) SetSpring(end, data.*end.spring);
+    for (const End& end : ends) SetDamper(end, data.*end.damper);
 }
 
 void Manager::Restore() {

@@ -140,6 +140,7 @@ void Zolt_Door::Describe(TypeBuilder<Zolt_Door>& type) {
         .Field("closeClip", &Zolt_Door::closeClip)
         .State("rigidbody", &Zolt_Door::rigidbody_)
         .State("joint", &Zolt_Door::joint_)
+        .State("handleTween", &Zolt_Door::handleTween_)
         .Property("State", &Zolt_Door::State)
         .State("Mirror", &Zolt_Door::Mirror)
         .State("Window", &Zolt_Door::Window)

@@ -26,6 +26,7 @@ void Zolt_ExteriorMirror::Describe(TypeBuilder<Zolt_ExteriorMirror>& type) {
         .Field("angleLimit", &Zolt_ExteriorMirror::angleLimit)
         .State("openedStateRotation", &Zolt_ExteriorMirror::openedStateRotation_)
         .State("closedStateRotation", &Zolt_ExteriorMirror::closedStateRotation_)
+        .State("tween", &Zolt_ExteriorMirror::tween_)
         .Property("IsOpened", &Zolt_ExteriorMirror::IsOpened)
         .Method("SetState", &Zolt_ExteriorMirror::SetState)
         .Method("Open", &Zolt_ExteriorMirror::Open)

@@ -23,7 +23,9 @@ void Zolt_SprungLever::Pull(float strokeSeconds, float holdSeconds) {
 }
 
 void Zolt_SprungLever::Describe(TypeBuilder<Zolt_SprungLever>& type) {
-    type.Base<Zolt_HingedPart>().Field("angleLimit", &Zolt_SprungLever::angleLimit);
+    type.Base<Zolt_HingedPart>()
+        .Field("angleLimit", &Zolt_SprungLever::angleLimit)
+        .State("tween", &Zolt_SprungLever::tween_);
 }
 
 void Zolt_InteriorHandbrakeHandle::OnFrame() {

@@ -52,7 +52,8 @@ void Zolt_Wiper::Describe(TypeBuilder<Zolt_Wiper>& type) {
         .Field("angleLimit", &Zolt_Wiper::angleLimit)
         .State("audioSource", &Zolt_Wiper::audioSource_)
         .State("wiperController", &Zolt_Wiper::wiperController_)
-        .State("lastWiperRunning", &Zolt_Wiper::lastWiperRunning_);
+        .State("lastWiperRunning", &Zolt_Wiper::lastWiperRunning_)
+        .State("tween", &Zolt_Wiper::tween_);
 }
 
 void Zolt_WiperHandle::OnStart() { wiperController_ = CarController()->Owner().GetInChildren<Zolt_WiperController>(); }

@@ -20,6 +20,7 @@
 #include "vehicle/demo/scene_selector.h"
 #include "vehicle/demo/teleporters.h"
 #include "vehicle/effects/repair_station.h"
+#include "vehicle/ui/labels.h"
 
 using namespace UiKit;
 
@@ -38,7 +39,10 @@ SceneObject& AddBay(SceneObject& paddock, std::string name, const LocalizedStrin
     const Vec3 position = kFirstBay + kRight * (kBayPitch * static_cast<float>(paddock.ChildCount()));
     SceneObject& bay = AddTriggerBox(paddock, std::move(name), {position, AngleAxis(180, kUp)}, kBaySize);
     AddGroundMarker(bay, color, kBaySize.x / 2 - 0.4f);
-    WorldSign(bay, text, icon, kUp * (kBaySize.y + 0.8f), color);
+    // The vehicle layer's own label turns the sign with the driver's camera.
+    SceneObject& sign = WorldSign(bay, text, icon, kUp * (kBaySize.y + 0.8f), color);
+    sign.Get<Canvas>()->faceCamera = false;
+    sign.Add<Zolt_UI_3DText>();
 
     constexpr Vec3 kPost{0.5f, kBaySize.y, 0.5f};
     MeshBuilder gantry;

@@ -3,6 +3,7 @@
 #include "content/scenery/plants.h"
 #include "content/scenery/props.h"
 #include "content/scenery/roads.h"
+#include "engine/core/add_once.h"
 
 using namespace Palette;
 
@@ -114,9 +115,7 @@ void BuildStreets(const Site& world, const CityPlan& plan) {
     for (const auto& [from, to] : plan.streets) {
         const Pose middle{Lift((from + to) / 2.0f, kRoadLevel), LookRotation(Lift(to - from))};
         Carriageway(world.At(middle), glm::distance(from, to) - 2 * kJunctionReach);
-        for (const Vec2 end : {from, to}) {
-            if (std::ranges::find(junctions, end) == junctions.end()) junctions.push_back(end);
-        }
+        for (const Vec2 end : {from, to}) AddOnce(junctions, end);
     }
     for (const Vec2 junction : junctions) Junction(world.At(Lift(junction, kRoadLevel)));
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/add_once.h"
 #include "engine/core/per_run.h"
 #include "engine/render/screen.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 PerRun<std::vector<Ref<Camera>>> enabledCameras;  // Oldest first.
 PerRun<std::vector<Ref<Camera>>> requestedCameras;
-
-void AddOnce(std::vector<Ref<Camera>>& cameras, Ref<Camera> camera) {
-    if (std::ranges::find(cameras, camera) == cameras.end()) cameras.push_back(camera);
-}
 
 }  // namespace
 

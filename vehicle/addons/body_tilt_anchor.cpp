@@ -1,19 +1,13 @@
 #include "vehicle/addons/body_tilt_anchor.h"
 
 #include "engine/animation/parent_constraint.h"
+#include "engine/core/add_once.h"
 #include "engine/physics/joint.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/effects/damage.h"
 
 namespace {
-
-template <class T>
-bool AddOnce(std::vector<Ref<T>>& list, Ref<T> item) {
-    if (std::ranges::find(list, item) != list.end()) return false;
-    list.push_back(item);
-    return true;
-}
 
 void Hang(ConfigurableJoint& joint, Ref<Rigidbody> carrier) {
     joint.SetConnectedBody(carrier);

@@ -1,5 +1,6 @@
 #include "vehicle/core/scene_manager.h"
 
+#include "engine/core/add_once.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
@@ -67,9 +68,7 @@ void Zolt_SceneManager::ListenToAnnouncements() {
     OnZoltAIDestroyed->Add(this, &Zolt_SceneManager::RemoveVehicle);
 }
 
-void Zolt_SceneManager::AddVehicle(Ref<Zolt_CarController> car) {
-    if (std::ranges::find(allVehicles, car) == allVehicles.end()) allVehicles.push_back(car);
-}
+void Zolt_SceneManager::AddVehicle(Ref<Zolt_CarController> car) { AddOnce(allVehicles, car); }
 
 void Zolt_SceneManager::AddPlayableVehicle(Ref<Zolt_CarController> car) {
     AddVehicle(car);

@@ -1,5 +1,6 @@
 #include "vehicle/enter_exit/enter_exit_manager.h"
 
+#include "engine/core/add_once.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "vehicle/core/scene_manager.h"
@@ -15,11 +16,6 @@ using Vehicle = Kel_EnterExitVehicle;
 
 /// It subscribes first, so that everyone else who hears of an entry or exit finds the switch made.
 constexpr int kExecutionOrder = -30;
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, Ref<T> item) {
-    if (std::ranges::find(list, item) == list.end()) list.push_back(item);
-}
 
 /// Hands over those that announced themselves before there was a manager to hear it.
 template <class T>

@@ -1,6 +1,7 @@
 #include "vehicle/lights/lights.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/add_once.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -50,9 +51,7 @@ void Zolt_Light::Describe(TypeBuilder<Zolt_Light>& type) {
 
 void Zolt_Lights::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
-void Zolt_Lights::RegisterLight(Ref<Zolt_Light> light) {
-    if (std::ranges::find(lights, light) == lights.end()) lights.push_back(light);
-}
+void Zolt_Lights::RegisterLight(Ref<Zolt_Light> light) { AddOnce(lights, light); }
 
 void Zolt_Lights::Reload() {
     blinkSeconds_ = 0;

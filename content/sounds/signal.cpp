@@ -47,10 +47,6 @@ Contour Ramps(std::initializer_list<Vec2> points) {
     return [curve = Curve::Linear(points)](float seconds) { return curve.Evaluate(seconds); };
 }
 
-Contour Steady(float value) {
-    return [value](float) { return value; };
-}
-
 Signal::Signal(float seconds, bool loops, uint64_t seed)
     : samples_(SampleCount(seconds)),
       loops_(loops),

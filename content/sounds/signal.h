@@ -12,7 +12,6 @@ using Contour = std::function<float(float seconds)>;
 
 /// Straight lines through (seconds, value) points.
 Contour Ramps(std::initializer_list<Vec2> points);
-Contour Steady(float value);
 
 /// A sound in the making: add things to it, then filter and shape what is there. Times are seconds, frequencies Hz,
 /// and a `decay` is the time in which something falls to 1/e. In a loop every operation wraps round the end, so a loop

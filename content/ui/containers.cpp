@@ -1,40 +1,14 @@
 #include "content/ui/containers.h"
 
-#include "engine/ui/scroll_view.h"
-
 using namespace Theme;
 
 namespace UiKit {
 namespace {
 
-constexpr float kThumbThickness = 4;
-
 SceneObject& Fitting(SceneObject& parent, std::string name) {
     SceneObject& object = Box(parent, std::move(name), {});
     RectOf(object).fitWidth = RectOf(object).fitHeight = true;
     return object;
-}
-
-SceneObject& Viewport(SceneObject& parent, std::string name) {
-    SceneObject& view = Fitting(parent, std::move(name));
-    view.Add<UiImage>().color = kClear;  // So that the gaps between items can be dragged too.
-    view.Add<RectMask>();
-    return view;
-}
-
-SceneObject& Scrolling(SceneObject& content, Axis2D axis, float maxLength) {
-    SceneObject& view = *content.Parent();
-    auto& scroll = view.Add<ScrollView>();
-    scroll.content = RectOf(content);
-    scroll.horizontal = axis == kHorizontal;
-    scroll.vertical = axis == kVertical;
-    scroll.maxFitSize[axis] = maxLength;
-    scroll.thumb = RectOf(Block(view, "Thumb", Vec2(kThumbThickness), kText.WithAlpha(0.35f), kFullyRound))
-                       .Place(Anchor::kBottomRight);
-
-    Insets& padding = content.Get<LayoutGroup>()->padding;
-    (axis == kVertical ? padding.right : padding.bottom) = kThumbThickness + kSpaceTiny;
-    return content;
 }
 
 }  // namespace
@@ -128,17 +102,4 @@ UiImage& Block(SceneObject& parent, std::string name, Vec2 size, Color color, fl
 }
 
 void Divider(SceneObject& column) { Block(column, "Divider", {0, 1}, kHairline); }
-
-SceneObject& ScrollColumn(SceneObject& parent, std::string name, float maxLength) {
-    return Scrolling(Column(Viewport(parent, std::move(name)), "Content"), kVertical, maxLength);
-}
-
-SceneObject& ScrollRow(SceneObject& parent, std::string name, float maxLength) {
-    return Scrolling(Row(Viewport(parent, std::move(name)), "Content"), kHorizontal, maxLength);
-}
-
-SceneObject& ScrollGrid(SceneObject& parent, std::string name, Vec2 cellSize, int columns, float maxLength) {
-    return Scrolling(Grid(Viewport(parent, std::move(name)), "Content", cellSize, columns), kVertical, maxLength);
-}
-
 }  // namespace UiKit

@@ -36,11 +36,4 @@ UiImage& Block(SceneObject& parent, std::string name, Vec2 size, Color color, fl
 /// Puts an object on glass.
 UiImage& AddGlass(SceneObject& object, float cornerRadius);
 void Divider(SceneObject& column);
-
-// These grow with their content up to `maxLength` and scroll beyond it. They return the parent for the items.
-
-SceneObject& ScrollColumn(SceneObject& parent, std::string name, float maxLength);
-SceneObject& ScrollRow(SceneObject& parent, std::string name, float maxLength);
-SceneObject& ScrollGrid(SceneObject& parent, std::string name, Vec2 cellSize, int columns, float maxLength);
-
 }  // namespace UiKit

@@ -69,10 +69,6 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {origin, Normalized(ScreenToWorldPoint({screen, farClip}) - origin)};
 }
 
-Mat4 Camera::ViewMatrix() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(Owner().Rotation())), -Owner().Position());
-}
-
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 half = HalfExtentAt(nearClip);
     return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)

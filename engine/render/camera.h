@@ -47,7 +47,6 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
 
-    Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
     static void Describe(TypeBuilder<Camera>& type);

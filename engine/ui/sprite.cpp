@@ -3,11 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/resources.h"
-#include "engine/ui/fonts.h"
-
-namespace {
-constexpr int kIconTextureSize = 128;
-}
 
 std::shared_ptr<Sprite> Sprite::FromIcon(std::string_view name) {
     return Resources::Shared(fmt::format("icon:{}", name),
@@ -16,12 +11,4 @@ std::shared_ptr<Sprite> Sprite::FromIcon(std::string_view name) {
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     return std::make_shared<Sprite>(Sprite{.texture = std::move(texture)});
-}
-
-std::shared_ptr<Texture> Sprite::AsTexture() const {
-    if (texture) return texture;
-    return Resources::Shared(fmt::format("icon texture:{}", icon), [this] {
-        return std::make_shared<Texture>(Fonts::IconImage(Fonts::Icon(icon), kIconTextureSize),
-                                         TextureSampling{.wrap = TextureWrap::Clamp});
-    });
 }

@@ -15,7 +15,4 @@ struct Sprite {
     /// By its name in the icon font, such as "local_gas_station". One name always gives the same sprite.
     static std::shared_ptr<Sprite> FromIcon(std::string_view name);
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
-
-    /// The picture for use on a mesh. An icon is white on a transparent square.
-    std::shared_ptr<Texture> AsTexture() const;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/routine.h"
 
+#include <algorithm>
+
 #include "engine/core/guard.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"

@@ -27,7 +27,8 @@ public:
 
     template <class Argument>
     void Bind(Object& target, std::string method, Argument&& argument) {
-        bound_.push_back(BoundCall::Make(target, std::move(method), Value::Of(std::forward<Argument>(argument))));
+        const Value value = Value::Of(std::forward<Argument>(argument));
+        bound_.push_back(BoundCall::Make(target, std::move(method), value));
     }
 
     void Raise(Args... args) {

@@ -85,7 +85,8 @@ void Zolt_AI::OnFrame() {
 
     const RouteCursor place = FindPlace(car.Owner().Position());
     distanceDriven += car.speed / kMpsToKmh * Time::Delta();
-    if ((secondsToNextPlan_ -= Time::Delta()) <= 0) PlanSpeed(place, car.absoluteSpeed());
+    secondsToNextPlan_ -= Time::Delta();
+    if (secondsToNextPlan_ <= 0) PlanSpeed(place, car.absoluteSpeed());
 
     if (reverseSecondsLeft_ > 0) {
         input->OverrideInputs({.brakeInput = 0.8f, .steerInput = -Steering(place)});
@@ -98,8 +99,8 @@ void Zolt_AI::OnFrame() {
 }
 
 RouteCursor Zolt_AI::FindPlace(Vec3 position) {
-    const RouteCursor place = std::exchange(hasPlace_, true) ? RouteCursor(waypoints, currentWaypointIndex, position)
-                                                             : RouteCursor::Nearest(waypoints, position);
+    RouteCursor place = std::exchange(hasPlace_, true) ? RouteCursor(waypoints, currentWaypointIndex, position)
+                                                       : RouteCursor::Nearest(waypoints, position);
     currentWaypointIndex = place.NextIndex();
     distanceFromRoute = glm::distance(position, place.Position());
     return place;

@@ -28,6 +28,10 @@ void PurchaseArea::OnDetectionExit(Ref<PlayerCollider>) {
 }
 
 Routine PurchaseArea::PlayCutscene() {
+    // What marks the spot, its ring and its price card, would still say "for sale" to the far cutscene camera.
+    for (const Ref<SceneObject> mark : Owner().Children()) {
+        if (mark != cutsceneCamera) mark->SetActive(false);
+    }
     PurchaseCutscenePanel::Instance()->Show(cutsceneString);
     cutsceneCamera->SetActive(true);
     co_await Seconds(cutsceneDuration);

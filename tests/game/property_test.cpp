@@ -34,6 +34,7 @@ protected:
         auto& area = AddArea<PurchaseArea>(house.Owner(), {});
         area.purchasableItem = house;
         area.cutsceneCamera = house.Owner().AddChild("Camera");
+        area.Owner().AddChild("Price Card");
 
         GateAnimator& leaf = house.Owner().AddChild("Leaf").Add<GateAnimator>();
         leaf.gate = AddArea<GateArea>(house.Owner(), {0, 0, 10}).gate = house.Owner().Add<Gate>();
@@ -59,7 +60,9 @@ TEST_F(PropertyTest, AHouseIsPaidForOnceAndOnlyThenOpensItsGateAlongTheLeafsOwnA
     EXPECT_FALSE(Scenes::Find<Gate>()->IsOpened());
 
     WalkTo({});
+    const Ref<SceneObject> card = Scenes::FindObject("Price Card");
     PressTwice(PurchaseDialogPanel::Instance()->button);
+    EXPECT_FALSE(card->ActiveSelf());  // Sold at once, not when the cutscene ends.
     RunFor(2.9);
     EXPECT_TRUE(PurchaseCutscenePanel::Instance()->IsShowing());
     RunFor(0.2);

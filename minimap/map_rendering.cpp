@@ -1,8 +1,21 @@
 #include "minimap/map_rendering.h"
 
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 
 namespace Quillfen::MinimapSystem {
+namespace {
+
+/// As of the last layout. A camera draws into the texture anew, so what it held only bridges the change.
+void FitTextureToPixels(SceneObject& picture) {
+    const std::shared_ptr<Texture>& texture = picture.Get<RawImage>()->texture;
+    const Vec2 shown = glm::round(RectTransform::Of(picture).ScreenRect().Size());
+    if (!texture || std::min(shown.x, shown.y) < 1) return;  // Not laid out yet.
+    const Vec2 wanted = glm::min(shown, Vec2(Texture::kMaxSize));
+    if (wanted != texture->Size()) texture->Resize(static_cast<int>(wanted.x), static_cast<int>(wanted.y));
+}
+
+}  // namespace
 
 void MinimapSettings::Describe(TypeBuilder<MinimapSettings>& type) {
     type.Field("LargeMapTexture", &MinimapSettings::LargeMapTexture)
@@ -15,9 +28,12 @@ std::shared_ptr<Texture> MapTexture(std::shared_ptr<Texture> MinimapSettings::*w
 }
 
 void MinimapRenderImage::OnCreate() { Owner().Get<RawImage>()->texture = MapTexture(&MinimapSettings::MinimapTexture); }
+void MinimapRenderImage::OnLateFrame() { FitTextureToPixels(Owner()); }
+
 void LargeMapRenderImage::OnCreate() {
     Owner().Get<RawImage>()->texture = MapTexture(&MinimapSettings::LargeMapTexture);
 }
+void LargeMapRenderImage::OnLateFrame() { FitTextureToPixels(Owner()); }
 
 void MapRenderCamera::OnCreate() {
     camera_ = Owner().Get<Camera>();

@@ -16,14 +16,17 @@ public:
 /// One of the settings' textures; null without the asset.
 std::shared_ptr<Texture> MapTexture(std::shared_ptr<Texture> MinimapSettings::*which);
 
-// These show a map in the raw image on their object.
+// These show a map in the raw image on their object, and keep its texture at the size in pixels at which it is seen,
+// so that the map is as sharp at 4K as at 720p, and the large map has the screen's shape.
 
 class MinimapRenderImage final : public Component {
     void OnCreate() override;
+    void OnLateFrame() override;
 };
 
 class LargeMapRenderImage final : public Component {
     void OnCreate() override;
+    void OnLateFrame() override;
 };
 
 /// Renders its camera less often than every frame.

@@ -2,6 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/input/pointer_feed.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "minimap/large_map.h"
 #include "minimap/legend.h"
 #include "minimap/map_rendering.h"
@@ -117,6 +120,22 @@ TEST_F(MapTest, AMapCameraRendersAtItsOwnRateAndNotWhileInactive) {
     EXPECT_NEAR(rendersInASecond(), 27, 3);
     renderer.Owner().SetActive(false);
     EXPECT_EQ(rendersInASecond(), 0);
+}
+
+TEST_F(MapTest, AMapPictureKeepsItsTextureAtTheSizeInPixelsAtWhichItIsShown) {
+    const auto texture = Texture::RenderTarget(1280, 720);
+    Spawn<Canvas>([&](Canvas& canvas) {
+        SceneObject& picture = canvas.Owner().AddChild("Picture");
+        RectTransform::Of(picture).Stretch();
+        picture.Add<RawImage>();
+        picture.Add<LargeMapRenderImage>();
+    });
+    Scenes::Find<RawImage>()->texture = texture;
+    for (const glm::ivec2 size : {glm::ivec2(3840, 2160), {1024, 768}, {2400, 1080}}) {
+        Screen::SetSize(size.x, size.y);
+        RunFrames(2);
+        EXPECT_EQ(texture->Size(), Vec2(size));
+    }
 }
 
 TEST_F(MapTest, TheLegendShowsTheFirstMarkerOfEachIcon) {

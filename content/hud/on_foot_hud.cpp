@@ -6,11 +6,11 @@
 
 namespace {
 
-Button& AddGetInPrompt(SceneObject& parent) {
+Button& AddGetInPrompt(SceneObject& parent, Kel_CharacterCanvas& canvas) {
     SceneObject& prompt = UiKit::Row(parent, "Get In");
     prompt.Get<ListLayout>()->padding = Insets::Symmetric(Theme::kSpaceLarge, 0);
     UiKit::RectOf(prompt).sizeDelta.y = Theme::kRoundButtonSize;
-    UiKit::KeyCap(prompt, "Enter");
+    canvas.getInKey = UiKit::KeyCap(prompt, "Enter").Owner().Parent();
     UiKit::Label(prompt, {"hud.get_in"}, Theme::kStrong);
     prompt.SetActive(false);
     return UiKit::AddButton(prompt, UiKit::Look::Glass, Theme::kRoundButtonSize / 2);
@@ -21,7 +21,7 @@ Button& AddGetInPrompt(SceneObject& parent) {
 void AddOnFootHud(const HudLayout& hud) {
     auto& canvas = hud.canvas.Add<Kel_CharacterCanvas>();
 
-    Button& getIn = AddGetInPrompt(hud.instruments);  // Free while walking, and below the character's feet.
+    Button& getIn = AddGetInPrompt(hud.instruments, canvas);  // Free while walking, and below the character's feet.
     UiKit::RectOf(getIn).Place(Anchor::kBottom, {0, Theme::kSpaceLarge});
     getIn.onClick.Bind(canvas, "Interact");
     canvas.getInPrompt = getIn.Owner();

@@ -17,6 +17,7 @@ public:
     int displayType = kOnFoot;
     std::vector<Ref<SceneObject>> onFootPanels;
     Ref<SceneObject> getInPrompt;  ///< Shown while a car is in reach.
+    Ref<SceneObject> getInKey;     ///< On the prompt, unless the player has only a touch screen.
     Ref<SceneObject> nextCameraButton;
 
     static void PressNextCamera();

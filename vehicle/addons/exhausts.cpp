@@ -55,5 +55,8 @@ Ref<Zolt_Exhaust> Zolt_Exhausts::First() {
 void Zolt_Exhausts::RegisterWith(Zolt_CarController& car) { Zolt_OtherAddons::Register(car, *this); }
 
 void Zolt_Exhausts::Describe(TypeBuilder<Zolt_Exhausts>& type) {
-    type.Base<Zolt_Component>().Property("Exhaust", &Zolt_Exhausts::Exhaust);
+    type.Base<Zolt_Component>()
+        .State("_exhausts", &Zolt_Exhausts::exhausts_)
+        .Property("Exhaust", &Zolt_Exhausts::Exhaust)
+        .Method("GetAllExhausts", &Zolt_Exhausts::GetAllExhausts);
 }

@@ -72,21 +72,21 @@ void GallerySaveLoad::OnStart() {
 
 void PreCreatedGalleryCar::Describe(TypeBuilder<PreCreatedGalleryCar>& type) {
     // Before the collection is loaded, so that the car is there in the very first run.
-    type.ExecutionOrder(-1).Field("carId", &PreCreatedGalleryCar::carId);
+    type.ExecutionOrder(-1).Field("carId", &PreCreatedGalleryCar::carId).State("car", &PreCreatedGalleryCar::car);
 }
 
 void PreCreatedGalleryCar::OnStart() {
-    GalleryCar& car = *Owner().Get<GalleryCar>();
-    car.Initialize(carId);
-    if (!car.IsPurchased()) {
+    car = Owner().Get<GalleryCar>();
+    car->Initialize(carId);
+    if (!car->IsPurchased()) {
         if (const Ref<GallerySlot> slot = FirstUnclaimedSlot()) {
-            car.Acquire(*slot);
+            car->Acquire(*slot);
         } else {
-            Log::Warning("There is no empty slot for {}; it will be tried again at the next start.", car.CarName);
+            Log::Warning("There is no empty slot for {}; it will be tried again at the next start.", car->CarName);
         }
     }
     // For its last frame it must neither draw offers nor meet the player: its copy in the collection does both.
-    car.CancelCalls();
+    car->CancelCalls();
     Owner().SetActive(false);
     Owner().Destroy();
 }

@@ -39,6 +39,8 @@ class PreCreatedGalleryCar final : public Component {
 public:
     /// Scene data must fix it, or the player gets another car at every start.
     std::string carId = Guid::New();
+    /// The car on the same object, from the first frame.
+    Ref<GalleryCar> car;
 
     static void Describe(TypeBuilder<PreCreatedGalleryCar>& type);
 

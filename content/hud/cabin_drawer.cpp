@@ -15,6 +15,7 @@ namespace {
 constexpr float kInnerWidth = kDialogWidth - 2 * kSpace;
 constexpr TextStyle kTileText{13, FontWeight::SemiBold};
 constexpr int kSwitchColumns = 4;
+constexpr int kTabs = 4;
 /// Four doors and the boot, or four windows and the pair of buttons for all of them.
 constexpr int kDoorColumns = 5;
 constexpr float kWindowControlHeight = 2 * kControlHeight + 24;
@@ -91,6 +92,18 @@ void AddSwitches(SceneObject& page) {
     AddSwitch<Zolt_LightButton>(signals, "cabin.indicate_right", "east").works = IndicatorRight;
 }
 
+void AddAids(SceneObject& page) {
+    using enum Zolt_AidButton::Aid;
+    SceneObject& grid = Grid(page, "Aids", {CellWidth(kSwitchColumns), kTileSize.y}, kSwitchColumns);
+    AddSwitch<Zolt_AidButton>(grid, "cabin.aid.abs", "stop_circle").works = ABS;
+    AddSwitch<Zolt_AidButton>(grid, "cabin.aid.esp", "track_changes").works = ESP;
+    AddSwitch<Zolt_AidButton>(grid, "cabin.aid.tcs", "terrain").works = TCS;
+    AddSwitch<Zolt_AidButton>(grid, "cabin.aid.steering", "explore").works = SteeringHelper;
+    AddSwitch<Zolt_AidButton>(grid, "cabin.aid.traction", "tire_repair").works = TractionHelper;
+    AddSwitch<Zolt_AidButton>(grid, "cabin.aid.spin", "360").works = AngularDragHelper;
+    AddSwitch<Zolt_AidButton>(grid, "cabin.aid.turn", "rotate_right").works = TurnHelper;
+}
+
 void AddDoors(SceneObject& page, Zolt_DoorControlPanel& panel) {
     SceneObject& grid = Grid(page, "Doors", {CellWidth(kDoorColumns), kTileSize.y}, kDoorColumns);
     const Tile tile = AddTile(grid, "cabin.door.boot", "sensor_door", "meeting_room");
@@ -148,7 +161,7 @@ void AddSeat(SceneObject& page, Zolt_DriverSeatControlPanel& panel) {
 SceneObject& AddPage(Zolt_CabinDrawer& drawer, SceneObject& tabs, const LocalizedString& title) {
     SceneObject& tab = Box(tabs, title.key, {});
     RectOf(Label(tab, title, kStrong)).Place(Anchor::kCenter);
-    SceneObject& mark = Block(tab, "Mark", {CellWidth(3) - 2 * kSpace, 3}, kAccent, kFullyRound).Owner();
+    SceneObject& mark = Block(tab, "Mark", {CellWidth(kTabs) - 2 * kSpace, 3}, kAccent, kFullyRound).Owner();
     RectOf(mark).Place(Anchor::kBottom);
     Button& button = AddButton(tab, Look::Secondary);
     tab.Get<UiImage>()->color = kWell;
@@ -180,11 +193,12 @@ void AddCabinDrawer(const HudLayout& hud) {
     drawer.card->Get<ListLayout>()->padding = Insets::All(kSpace);
     drawer.card->SetActive(false);
 
-    SceneObject& tabs = Grid(*drawer.card, "Tabs", {CellWidth(3), kControlHeight}, 3);
+    SceneObject& tabs = Grid(*drawer.card, "Tabs", {CellWidth(kTabs), kControlHeight}, kTabs);
     AddSwitches(AddPage(drawer, tabs, "cabin.page.controls"));
     SceneObject& doors = AddPage(drawer, tabs, "cabin.page.doors");
     AddDoors(doors, host.Add<Zolt_DoorControlPanel>());
     AddWindows(doors, host.Add<Zolt_WindowControlPanel>());
     AddSeat(AddPage(drawer, tabs, "cabin.page.seat"), host.Add<Zolt_DriverSeatControlPanel>());
+    AddAids(AddPage(drawer, tabs, "cabin.page.aids"));
     drawer.ShowPage(0);
 }

@@ -6,6 +6,7 @@
 #include "vehicle/addons/police_lights.h"
 #include "vehicle/cabin/exterior_mirror.h"
 #include "vehicle/cabin/wipers.h"
+#include "vehicle/chassis/stability.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/zolt.h"
@@ -28,6 +29,22 @@ constexpr std::array<LightSwitch, 5> kLightSwitches{{
     {Zolt_InputManager::IndicatorLeftlights, &Zolt_CarSummary::indicatorsLeftLights},
     {Zolt_InputManager::IndicatorRightlights, &Zolt_CarSummary::indicatorsRightLights},
     {Zolt_InputManager::Indicatorlights, &Zolt_CarSummary::indicatorsAllLights},
+}};
+
+struct AidSwitch {
+    void (*flip)();
+    bool Zolt_Stability::*isOn;
+};
+
+/// In the order of `Zolt_AidButton::Aid`.
+constexpr std::array<AidSwitch, 7> kAidSwitches{{
+    {Zolt_InputManager::ABS, &Zolt_Stability::ABS},
+    {Zolt_InputManager::ESP, &Zolt_Stability::ESP},
+    {Zolt_InputManager::TCS, &Zolt_Stability::TCS},
+    {Zolt_InputManager::SteeringHelper, &Zolt_Stability::steeringHelper},
+    {Zolt_InputManager::TractionHelper, &Zolt_Stability::tractionHelper},
+    {Zolt_InputManager::AngularDragHelper, &Zolt_Stability::angularDragHelper},
+    {Zolt_InputManager::TurnHelper, &Zolt_Stability::turnHelper},
 }};
 
 Ref<Zolt_CarController> PlayerCar() { return Zolt_SceneManager::Instance()->activePlayerVehicle; }
@@ -110,6 +127,18 @@ void Zolt_LightButton::OnFrame() {
 
 void Zolt_LightButton::Describe(TypeBuilder<Zolt_LightButton>& type) {
     type.Base<Zolt_TwoStateButton>().Field("works", &Zolt_LightButton::works);
+}
+
+void Zolt_AidButton::OnClick(Zolt_CarController&) { kAidSwitches.at(static_cast<size_t>(works)).flip(); }
+
+void Zolt_AidButton::OnFrame() {
+    const Ref<Zolt_CarController> car = PlayerCar();
+    if (const Ref<Zolt_Stability> aids = car ? car->Stability() : nullptr)
+        Show(*aids.*kAidSwitches.at(static_cast<size_t>(works)).isOn);
+}
+
+void Zolt_AidButton::Describe(TypeBuilder<Zolt_AidButton>& type) {
+    type.Base<Zolt_TwoStateButton>().Field("works", &Zolt_AidButton::works);
 }
 
 void Zolt_DriftModeToggle::OnCreate() {

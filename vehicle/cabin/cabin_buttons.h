@@ -91,6 +91,20 @@ private:
     void OnFrame() override;
 };
 
+/// Switches one of the driving aids of the player's car, through the command that the car answers.
+class Zolt_AidButton final : public Zolt_TwoStateButton {
+public:
+    enum class Aid { ABS, ESP, TCS, SteeringHelper, TractionHelper, AngularDragHelper, TurnHelper };
+
+    Aid works = Aid::ABS;
+
+    static void Describe(TypeBuilder<Zolt_AidButton>& type);
+
+private:
+    void OnClick(Zolt_CarController& car) override;
+    void OnFrame() override;
+};
+
 /// Switches all cars between the normal and the drift preset. With any other preset it shows neither picture.
 class Zolt_DriftModeToggle final : public Component {
 public:

@@ -21,4 +21,5 @@ void RegisterCabin(Registry& registry) {
     registry.AddTypes<Zolt_CabinDrawer, Zolt_DoorControlPanel, Zolt_WindowControlPanel, Zolt_DriverSeatControlPanel>();
     registry.AddTypes<Zolt_DoorButton, Zolt_WindowButton, Zolt_MirrorButton, Zolt_WiperButton, Zolt_LightButton>();
     registry.AddTypes<Zolt_Button, Zolt_JumpModeButton, Zolt_SirenButton, Zolt_DriftModeToggle, Zolt_EngineToggle>();
+    registry.AddTypes<Zolt_AidButton>();
 }

@@ -113,6 +113,18 @@ void GaragePanels::AddPaints(SceneObject& panel) {
     };
     for (int i = 0; i < static_cast<int>(Picked::Custom); ++i) add(static_cast<Picked>(i));
     for (const Color color : TuningCatalogue::Get().customPaints) add(Picked::Custom).color = color;
+
+    // The tints that differ: the first two and clear, each shown darkening a pale sky, and more than it will.
+    constexpr float kTintShown = 2.5f;
+    using Tint = Zolt_UI_ColorWindow::PickedColor;
+    SceneObject& windows = Row(panel, "Windows");
+    Label(windows, "garage.windows", kCaption).alignment = Anchor::kCenter;
+    for (const Tint picked : {Tint::Black1, Tint::Black2, Tint::Black3}) {
+        SceneObject& swatch = Box(windows, Value::Of(picked).ToString(), kSwatchSize);
+        auto& tint = AddChoice<Zolt_UI_ColorWindow>(swatch, "OnClick", kFullyRound);
+        tint.pickedColor = picked;
+        AddDot(swatch, Lerp(kBackdrop, kBlack, tint.GetColor().a * kTintShown));
+    }
 }
 
 Zolt_UI_PaidItem& GaragePanels::AddWheels(SceneObject& panel, Zolt_UI_Customizer& menu) {

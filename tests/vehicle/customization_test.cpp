@@ -213,7 +213,7 @@ TEST_F(CustomizationTest, EveryExtremeOfTheSlidersSettlesAndDrives) {
     }
 }
 
-TEST_F(CustomizationTest, AStationOpensTheMenuAndATintGoesToTheBodyPaint) {
+TEST_F(CustomizationTest, AStationOpensTheMenuAndATintGoesToTheWindowsAlone) {
     SceneObject& menu = SceneObject::Create("Menu");
     menu.SetActive(false);
     Spawn<Zolt_UIManager>().customization = menu;
@@ -222,12 +222,18 @@ TEST_F(CustomizationTest, AStationOpensTheMenuAndATintGoesToTheBodyPaint) {
     RunFor(0.1);
     EXPECT_TRUE(menu.ActiveSelf());
 
+    const auto glass = [this] {
+        const Ref<Zolt_VehicleUpgrade_Paint1> painter = car->Owner().GetInChildren<Zolt_VehicleUpgrade_Paint1>();
+        return painter->instanceMaterials.empty() ? kClear : painter->instanceMaterials.front()->color;
+    };
     auto& tint = Spawn<Zolt_UI_ColorWindow>();
     tint.OnClick();
-    EXPECT_FALSE(Customizer().loadout.IsPainted()) << "nobody drives the car";
+    EXPECT_EQ(glass(), kClear) << "nobody drives the car";
     Zolt::RegisterPlayerVehicle(car);
     tint.OnClick();
-    EXPECT_EQ(Customizer().loadout.paint, kBlack.WithAlpha(0.1f));
+    EXPECT_EQ(glass(), kBlack.WithAlpha(0.1f));
+    EXPECT_FALSE(Customizer().loadout.IsPainted());
+    EXPECT_THAT(Customizer().PaintManager()->paints.front()->instanceMaterials, testing::IsEmpty()) << "the body";
 }
 
 }  // namespace

@@ -40,9 +40,20 @@ void Zolt_UI_Color::Describe(TypeBuilder<Zolt_UI_Color>& type) {
         .Method("OnClick", &Self::OnClick);
 }
 
-void Zolt_UI_ColorWindow::OnClick() {
+Color Zolt_UI_ColorWindow::GetColor() const {
     const float alpha = pickedColor == PickedColor::Black1 ? 0.1f : pickedColor == PickedColor::Black2 ? 0.2f : 0;
-    PaintPlayersCar(kBlack.WithAlpha(alpha));
+    return kBlack.WithAlpha(alpha);
+}
+
+// The windows have painters of their own: through the body's paint manager, a tint would paint the whole car clear
+// black and save it.
+void Zolt_UI_ColorWindow::OnClick() {
+    const Ref<Zolt_Customizer> customizer = Zolt_Customizer::OfPlayerVehicle();
+    if (!customizer) return;
+    for (const Ref<Zolt_VehicleUpgrade_Paint1> glass :
+         customizer->Owner().GetAllInChildren<Zolt_VehicleUpgrade_Paint1>(Include::Inactive)) {
+        glass->UpdatePaint(GetColor());
+    }
 }
 
 void Zolt_UI_ColorWindow::Describe(TypeBuilder<Zolt_UI_ColorWindow>& type) {

@@ -31,6 +31,9 @@ public:
 
     PickedColor pickedColor = PickedColor::Black1;
 
+    /// Black, and nearly clear: 0.1 and 0.2 opaque for the first two, clear for the rest.
+    Color GetColor() const;
+    /// Tints the windows of the player's car through its window painters. The body keeps its paint.
     void OnClick();
 
     static void Describe(TypeBuilder<Zolt_UI_ColorWindow>& type);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/cars/car_finish.h"
 #include "content/cars/drivable_car.h"
 #include "content/cars/fittings/police_lights.h"
 #include "content/cars/tuning_catalogue.h"
@@ -36,6 +37,11 @@ void AddPaint(SceneObject& object, const DrivableCar& car) {
     auto& manager = object.Add<Zolt_VehicleUpgrade_PaintManager>();
     manager.Reset();
     manager.paints.front()->paintMaterial = car.body.paint;
+}
+
+/// A tint lasts until the car is made again: the loadout does not record it.
+void AddWindowTint(SceneObject& object) {
+    object.Add<Zolt_VehicleUpgrade_Paint1>().paintMaterial = CarMaterial(Finish::Glass);
 }
 
 void AddWheelSets(SceneObject& object, const DrivableCar& car, const std::string& identifier) {
@@ -126,6 +132,7 @@ void FitCustomization(DrivableCar& car, const std::string& identifier) {
     SceneObject& customizer = car.root.AddChild("Customizer");
     customizer.Add<Zolt_Customizer>().saveFileName = identifier + "_loadout";
     AddPaint(customizer.AddChild("Paints"), car);
+    AddWindowTint(customizer.AddChild("Window Tint"));
     AddWheelSets(customizer.AddChild("Wheels"), car, identifier);
     AddUpgrades(customizer.AddChild("Upgrades"));
     AddSpoilers(customizer.AddChild("Spoilers"), car, identifier);

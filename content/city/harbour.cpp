@@ -151,6 +151,7 @@ void BuildHarbour(const Site& world, const CityPlan& plan) {
     world.Chart(Ink::kBlock, ChartLevel::Block, Rect{quay.min, quay.max + Vec2(0, kPavementWidth)});
 
     std::vector<Rect> piers;
+    piers.reserve(plan.yachts.size());
     for (const YachtPlan& yacht : plan.yachts) piers.push_back(Inset(AreaOf(yacht), -0.01f));
     for (const Rect stretch : Without({quay.min - Vec2(0, 1), {quay.max.x, quay.min.y}}, piers)) {
         QuayEdge(world.At(stretch.Center().x, quay.min.y, 180), stretch.Size().x);

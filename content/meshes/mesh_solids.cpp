@@ -69,7 +69,7 @@ MeshBuilder& MeshBuilder::BevelledBox(Vec3 center, Vec3 size, float bevel) {
         Vec3 corner;
         int axis;
     };
-    const auto face = [&](std::vector<Point> points) {
+    const auto face = [&](const std::vector<Point>& points) {
         Points positions;
         Points sides;
         for (const auto& [corner, axis] : points) {

@@ -36,7 +36,7 @@ void GalleryCarPurchaseDialogPanel::Describe(TypeBuilder<GalleryCarPurchaseDialo
         .Field("notEnoughMoney", &Self::notEnoughMoney);
 }
 
-void GalleryCarPurchaseDialogPanel::Show(GalleryCar& car, std::function<void(bool)> onResult) {
+void GalleryCarPurchaseDialogPanel::Show(GalleryCar& car, const std::function<void(bool)>& onResult) {
     const bool hasSlot = !GallerySlot::GetEmptySlots().empty();
     purchasePanel->SetActive(hasSlot);
     slotNotFoundPanel->SetActive(!hasSlot);

@@ -19,7 +19,7 @@ public:
 
     using UIPanel::Show;
     /// `onResult` learns of each attempt to buy whether it succeeded.
-    void Show(GalleryCar& car, std::function<void(bool)> onResult = nullptr);
+    void Show(GalleryCar& car, const std::function<void(bool)>& onResult = nullptr);
 
     static void Describe(TypeBuilder<GalleryCarPurchaseDialogPanel>& type);
 

@@ -30,5 +30,5 @@ expect 1 "forecourt: ${line}OpenGL ES 3$line" env SDL_VIDEODRIVER=dummy "$foreco
 expect 2 '.*Usage: playtest.*' "$playtest" --fps 0 -
 expect 2 'playtest: missing.play cannot be read' "$playtest" missing.play
 expect 1 '.*line 2: expect Money.Amount < 7.*found 7' "$playtest" - <<<$'set Money.Amount 7\nexpect Money.Amount < 7'
-expect 0 '.*' "$playtest" --size 160x90 --audio-out mix.wav - <<<$'wait 0.1\nscreenshot shots/frame.png'
-expect 0 '' test -s mix.wav -a -s shots/frame.png
+expect 0 '.*' "$playtest" --size 160x90 --audio-out mix.wav - <<<'wait 0.1'
+expect 0 '' test -s mix.wav

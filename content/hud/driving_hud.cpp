@@ -26,21 +26,10 @@ Button& AddAction(const HudLayout& hud, Zolt_UIManager& manager, const std::stri
 /// In the corner that the on-screen pedals take when a touch screen is in use, which is when the hint is not: clear
 /// of the car, which the camera puts just above the instruments.
 SceneObject& AddKeysHint(SceneObject& corner) {
-    constexpr float kKeyColumn = 64;
-    constexpr std::pair<const char*, const char*> kKeys[] = {
+    constexpr KeyUse kKeys[] = {
         {"WASD", "vehicle.hint.drive"}, {"C", "vehicle.hint.camera"}, {"Enter", "vehicle.hint.get_out"}};
-    SceneObject& hint = Card(corner, "Driving Keys");
-    hint.Get<ListLayout>()->padding = Insets::All(kSpace);
-    hint.Get<ListLayout>()->spacing = kSpaceSmall;
-    hint.Get<UiImage>()->blocksPointer = false;
+    SceneObject& hint = KeysCard(corner, "Driving Keys", kKeys);
     RectOf(hint).Place(Anchor::kBottomLeft);
-    for (const auto& [key, action] : kKeys) {
-        SceneObject& row = Row(hint, action, kSpaceSmall);
-        SceneObject& slot = Box(row, "Key Slot", {kKeyColumn, 26});
-        RectOf(*KeyCap(slot, key).Owner().Parent()).Place(Anchor::kLeft);
-        Label(row, action, kCaption.In(kText));
-    }
-    hint.SetActive(false);
     return hint;
 }
 

@@ -16,6 +16,14 @@ Button& AddGetInPrompt(SceneObject& parent, Kel_CharacterCanvas& canvas) {
     return UiKit::AddButton(prompt, UiKit::Look::Glass, Theme::kRoundButtonSize / 2);
 }
 
+/// Where the driving keys show once the player is in a car.
+SceneObject& AddKeysHint(SceneObject& corner) {
+    constexpr UiKit::KeyUse kKeys[] = {{"WASD", "hud.hint.walk"}, {"Shift", "hud.hint.run"}, {"Drag", "hud.hint.look"}};
+    SceneObject& hint = UiKit::KeysCard(corner, "Walking Keys", kKeys);
+    UiKit::RectOf(hint).Place(Anchor::kBottomLeft);
+    return hint;
+}
+
 }  // namespace
 
 void AddOnFootHud(const HudLayout& hud) {
@@ -25,6 +33,7 @@ void AddOnFootHud(const HudLayout& hud) {
     UiKit::RectOf(getIn).Place(Anchor::kBottom, {0, Theme::kSpaceLarge});
     getIn.onClick.Bind(canvas, "Interact");
     canvas.getInPrompt = getIn.Owner();
+    canvas.keysHint = AddKeysHint(hud.leftControls);
 
     Button& nextCamera = UiKit::IconButton(hud.actions, Kel_CharacterCanvas::kNextCameraButton, "visibility");
     nextCamera.onClick.Bind(canvas, "PressNextCamera");

@@ -67,6 +67,22 @@ Text& KeyCap(SceneObject& parent, std::string key) {
     return Readout(cap, "Name", {kCaption.size, FontWeight::Bold, kTextOnBright}, std::move(key));
 }
 
+SceneObject& KeysCard(SceneObject& parent, std::string name, std::span<const KeyUse> keys) {
+    constexpr float kKeyColumn = 64;
+    SceneObject& card = Card(parent, std::move(name));
+    card.Get<ListLayout>()->padding = Insets::All(kSpace);
+    card.Get<ListLayout>()->spacing = kSpaceSmall;
+    card.Get<UiImage>()->blocksPointer = false;
+    for (const auto& [key, action] : keys) {
+        SceneObject& row = Row(card, action, kSpaceSmall);
+        SceneObject& slot = Box(row, "Key Slot", {kKeyColumn, 26});
+        RectOf(*KeyCap(slot, key).Owner().Parent()).Place(Anchor::kLeft);
+        Label(row, action, kCaption.In(kText));
+    }
+    card.SetActive(false);
+    return card;
+}
+
 SceneObject& CaptionRow(SceneObject& column, const LocalizedString& caption) {
     SceneObject& row = Row(column, caption.key + " row", kSpace);
     RectOf(Label(row, caption, kMuted)).grow = 1;

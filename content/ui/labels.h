@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "content/ui/containers.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
@@ -19,6 +21,13 @@ LocalizedText& BindingOf(const Component& widget);
 UiImage& Icon(SceneObject& parent, std::string_view icon, float size = Theme::kIconSize, Color color = Theme::kText);
 /// A key of the keyboard, for prompts and the list of controls.
 Text& KeyCap(SceneObject& parent, std::string key);
+/// A key and what it does.
+struct KeyUse {
+    const char* key;
+    const char* action;  ///< A key of the string table.
+};
+/// A small card of key caps and what they do, for a newcomer's first minutes. Hidden, and no obstacle to a pointer.
+SceneObject& KeysCard(SceneObject& parent, std::string name, std::span<const KeyUse> keys);
 
 /// A caption on the left. What is added to the row goes on the right.
 SceneObject& CaptionRow(SceneObject& column, const LocalizedString& caption);

@@ -18,6 +18,8 @@ public:
     std::vector<Ref<SceneObject>> onFootPanels;
     Ref<SceneObject> getInPrompt;  ///< Shown while a car is in reach.
     Ref<SceneObject> getInKey;     ///< On the prompt, unless the player has only a touch screen.
+    /// The keys for walking, shown at the start of a run until the character has walked a few metres.
+    Ref<SceneObject> keysHint;
     Ref<SceneObject> nextCameraButton;
 
     static void PressNextCamera();
@@ -27,4 +29,7 @@ public:
 private:
     void OnEnable() override { OnKelCanvasSpawned->Raise(this); }
     void OnLateFrame() override;
+    bool ShowsKeysHint(const SceneObject& character);
+
+    std::optional<Vec3> start_;
 };

@@ -136,6 +136,7 @@ Zolt_UI_PaidItem& GaragePanels::AddWheels(SceneObject& panel, Zolt_UI_Customizer
     auto& item = AddChoice<Zolt_UI_Wheel>(tile, "OnClick");
     item.wheelIndex = kNoItem;
     item.priceTag = AddPriceTag(tile);
+    item.chosenMark = AddChosenMark(tile);
     return item;
 }
 
@@ -149,6 +150,7 @@ Zolt_UI_PaidItem& GaragePanels::AddSpoilers(SceneObject& panel, Zolt_UI_Customiz
     item.priceTag = AddPriceTag(tile);
     AddPicture(tile);
     RectOf(Readout(tile, "Number", kCaption.In(kTextOnBright))).Place(Anchor::kTopLeft, {11, -7});
+    item.chosenMark = AddChosenMark(tile);
     return item;
 }
 

@@ -18,6 +18,19 @@ Zolt_PaidItem* EntryOf(std::vector<Item>& list, int index) {
 
 }  // namespace
 
+void Zolt_UI_PaidItem::OnEnable() {
+    ShowPrice();
+    const Ref<Zolt_Customizer> customizer = Zolt_Customizer::OfPlayerVehicle();
+    if (chosenMark) chosenMark->SetActive(customizer && IsFitted(*customizer));
+}
+
+void Zolt_UI_PaidItem::MarkAsChosen() const {
+    for (const Ref<SceneObject> tile : Owner().Parent()->Children()) {
+        const Ref<Zolt_UI_PaidItem> other = tile->Get<Zolt_UI_PaidItem>();
+        if (other && other->chosenMark) other->chosenMark->SetActive(other == this);
+    }
+}
+
 void Zolt_UI_PaidItem::OnClick() {
     const Ref<Zolt_Customizer> customizer = Zolt_Customizer::OfPlayerVehicle();
     const Zolt_PaidItem* item = customizer ? ItemOf(*customizer) : nullptr;
@@ -25,6 +38,7 @@ void Zolt_UI_PaidItem::OnClick() {
     const bool owned = item->IsPurchased();
     Fit(*customizer, owned);
     ShowPrice();
+    MarkAsChosen();
     if (refusal) refusal->SetActive(false);
     buyButton->Owner().SetActive(!owned);
     buyButton->onClick.Clear();
@@ -56,6 +70,7 @@ void Zolt_UI_PaidItem::Describe(TypeBuilder<Zolt_UI_PaidItem>& type) {
         .Field("buyButton", &Self::buyButton)
         .Field("refusal", &Self::refusal)
         .Field("priceTag", &Self::priceTag)
+        .Field("chosenMark", &Self::chosenMark)
         .Method("OnClick", &Self::OnClick);
 }
 
@@ -66,6 +81,10 @@ Zolt_PaidItem* Zolt_UI_Wheel::ItemOf(Zolt_Customizer& customizer) const {
 void Zolt_UI_Wheel::Fit(Zolt_Customizer& customizer, bool owned) const {
     if (owned) return customizer.WheelManager()->UpdateWheel(wheelIndex);
     customizer.WheelManager()->UpdateWheelWithoutSave(wheelIndex);
+}
+
+bool Zolt_UI_Wheel::IsFitted(Zolt_Customizer& customizer) const {
+    return customizer.WheelManager() && customizer.WheelManager()->wheelIndex == wheelIndex;
 }
 
 void Zolt_UI_Wheel::Describe(TypeBuilder<Zolt_UI_Wheel>& type) {
@@ -79,6 +98,10 @@ Zolt_PaidItem* Zolt_UI_Spoiler::ItemOf(Zolt_Customizer& customizer) const {
 void Zolt_UI_Spoiler::Fit(Zolt_Customizer& customizer, bool owned) const {
     if (owned) return customizer.SpoilerManager()->Upgrade(index);
     customizer.SpoilerManager()->UpgradeWithoutSave(index);
+}
+
+bool Zolt_UI_Spoiler::IsFitted(Zolt_Customizer& customizer) const {
+    return customizer.SpoilerManager() && customizer.SpoilerManager()->spoilerIndex == index;
 }
 
 void Zolt_UI_Spoiler::Describe(TypeBuilder<Zolt_UI_Spoiler>& type) {

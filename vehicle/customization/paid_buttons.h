@@ -17,6 +17,8 @@ public:
     /// Shown when the player cannot afford the item. Optional, like the price tag.
     Ref<SceneObject> refusal;
     Ref<Text> priceTag;
+    /// Optional too: shown on the one item of its row that the car wears or that was clicked last.
+    Ref<SceneObject> chosenMark;
 
     void OnClick();
 
@@ -26,10 +28,12 @@ protected:
     /// Null if the car has no such item.
     virtual Zolt_PaidItem* ItemOf(Zolt_Customizer& customizer) const = 0;
     virtual void Fit(Zolt_Customizer& customizer, bool owned) const = 0;
+    virtual bool IsFitted(Zolt_Customizer& customizer) const = 0;
 
 private:
-    void OnEnable() override { ShowPrice(); }
+    void OnEnable() override;
     void ShowPrice() const;
+    void MarkAsChosen() const;
     void Purchase(Ref<Zolt_Customizer> customizer);
 };
 
@@ -42,6 +46,7 @@ public:
 private:
     Zolt_PaidItem* ItemOf(Zolt_Customizer& customizer) const override;
     void Fit(Zolt_Customizer& customizer, bool owned) const override;
+    bool IsFitted(Zolt_Customizer& customizer) const override;
 };
 
 class Zolt_UI_Spoiler final : public Zolt_UI_PaidItem {
@@ -53,4 +58,5 @@ public:
 private:
     Zolt_PaidItem* ItemOf(Zolt_Customizer& customizer) const override;
     void Fit(Zolt_Customizer& customizer, bool owned) const override;
+    bool IsFitted(Zolt_Customizer& customizer) const override;
 };

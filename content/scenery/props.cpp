@@ -195,7 +195,8 @@ void BothFaces(const Site& site, const std::string& text, Color color, float hei
 void Board(const Site& site, const std::string& text, Color color, Vec3 center, Vec2 size) {
     constexpr float kDepth = 0.22f;
     const Vec3 face = center + kForward * kDepth;
-    site.Far(kChalk, Finish::Glow).Box((center + face) / 2.0f, {size + 0.22f, kDepth});
+    // Only the face is lit: a glowing backing would show from behind as a bare white slab at night.
+    site.Far(kChalk).Box((center + face) / 2.0f, {size + 0.22f, kDepth});
     site.Far(color.WithAlpha(0.75f), Finish::Glow).Box(face, {size, 0.08f});
     site.Letter(text, face + kForward * 0.05f, size * Vec2(0.9f, 0.82f));
 }

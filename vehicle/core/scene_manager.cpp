@@ -188,7 +188,8 @@ void Zolt_SceneManager::Terrains::Describe(TypeBuilder<Terrains>& type) {
         .Property("mNumTextures", [](const Terrains& record) {
             const TerrainData& data = *record.mTerrainData;
             const int cells = data.alphamapWidth * data.alphamapHeight;
-            return cells > 0 ? static_cast<float>(static_cast<int>(data.alphamaps.size()) / cells) : 0.0f;
+            const int layers = cells > 0 ? static_cast<int>(data.alphamaps.size()) / cells : 0;  // Whole layers only.
+            return static_cast<float>(layers);
         });
 }
 

@@ -1,3 +1,4 @@
+#include "content/cars/car_finish.h"
 #include "content/cars/tuning_catalogue.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
@@ -234,6 +235,8 @@ TEST_F(CustomizationTest, AStationOpensTheMenuAndATintGoesToTheWindowsAlone) {
     EXPECT_EQ(glass(), kBlack.WithAlpha(0.1f));
     EXPECT_FALSE(Customizer().loadout.IsPainted());
     EXPECT_THAT(Customizer().PaintManager()->paints.front()->instanceMaterials, testing::IsEmpty()) << "the body";
+    Customizer().Delete();
+    EXPECT_EQ(glass(), CarMaterial(Finish::Glass)->color);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/json_record.h"
 #include "engine/core/log.h"
+#include "engine/render/material.h"
 #include "engine/storage/store.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/customization/accessories.h"
@@ -102,6 +103,11 @@ void Zolt_Customizer::Delete() {
     loadout = {};
     for (const Ref<Zolt_UpgradeComponent> manager : Managers()) {
         if (manager) manager->Restore();
+    }
+    // The windows' tint is kept by no manager; the shared glass still has the factory colour.
+    for (const Ref<Zolt_VehicleUpgrade_Paint1> glass :
+         Owner().GetAllInChildren<Zolt_VehicleUpgrade_Paint1>(Include::Inactive)) {
+        if (glass->paintMaterial) glass->UpdatePaint(glass->paintMaterial->GetColor(glass->id));
     }
 }
 

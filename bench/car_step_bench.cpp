@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -148,5 +150,38 @@ void CarCounts(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(CarStep<OurCars>)->Name("CarStep/ours")->Apply(CarCounts);
 BENCHMARK(CarStep<BulletCars>)->Name("CarStep/bullet")->Apply(CarCounts);
+
+/// Seconds of this thread's processor time, which the machine's other work hardly changes.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Both kinds of car in turn, a few steps at a time, so that both meet the same load. The counter is how long our step
+/// takes against Bullet's.
+void CarStepRatio(benchmark::State& state) {
+    constexpr int kStepsInTurn = 10;
+    const int count = static_cast<int>(state.range(0));
+    OurCars ours(count);
+    BulletCars bullet(count);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        ours.Step();
+        bullet.Step();
+    }
+    const auto secondsFor = [](auto& cars) {
+        const double start = ThreadSeconds();
+        for (int i = 0; i < kStepsInTurn; ++i) cars.Step();
+        return ThreadSeconds() - start;
+    };
+    double oursSeconds = 0;
+    double bulletSeconds = 0;
+    for (auto _ : state) {
+        oursSeconds += secondsFor(ours);
+        bulletSeconds += secondsFor(bullet);
+    }
+    state.counters["ours_over_bullet"] = oursSeconds / bulletSeconds;
+}
+BENCHMARK(CarStepRatio)->Arg(32)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

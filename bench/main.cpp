@@ -87,9 +87,11 @@ const std::vector<Target>& Targets() {
              return added ? std::optional(*added * 1000) : std::nullopt;
          },
          false, 0.1, "ms"},
-        {"our car step against the reference, 32 cars",
+        {"CarStep/ours/32 against CarStep/bullet/32",
          [](const Figures& f) { return Ratio(f.Seconds("CarStep/ours/32"), f.Seconds("CarStep/bullet/32")); }, false,
          1.5, "x"},
+        {"the same, taking turns in one benchmark",
+         [](const Figures& f) { return f.Counter("CarStepRatio/32", "ours_over_bullet"); }, false, 1.5, "x"},
     };
     return targets;
 }

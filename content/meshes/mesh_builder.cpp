@@ -229,7 +229,12 @@ MeshBuilder& MeshBuilder::Append(const MeshData& other, Color tint) {
     return Slot(ownSlot);
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Build() { return std::make_shared<Mesh>(std::exchange(data_, {})); }
+std::shared_ptr<Mesh> MeshBuilder::Build() {
+    // A built mesh lasts, often for the whole run: it keeps no room to grow.
+    data_.vertices.shrink_to_fit();
+    for (std::vector<uint32_t>& indices : data_.submeshes) indices.shrink_to_fit();
+    return std::make_shared<Mesh>(std::exchange(data_, {}));
+}
 
 uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Color color, Vec2 uv) {
     data_.vertices.push_back(

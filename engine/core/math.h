@@ -45,6 +45,8 @@ inline float ApproachFactor(float ratePerSecond, float seconds) { return 1 - std
 
 /// Wraps into [0, length).
 float Repeat(float value, float length);
+/// Wraps into [0, count), as an index into a ring of that many.
+constexpr int WrapIndex(int value, int count) { return (value % count + count) % count; }
 /// The shortest turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
 inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }

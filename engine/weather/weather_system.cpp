@@ -7,8 +7,6 @@ namespace {
 constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerDay = 24;
 
-int Wrapped(int value, int length) { return (value % length + length) % length; }
-
 WeatherLook Blended(const WeatherLook& from, const WeatherLook& to, float t) {
     // It is the haze's density that the eye sees change, not its distance.
     return {Lerp(from.cloudCover, to.cloudCover, t), Lerp(from.gloom, to.gloom, t),
@@ -27,10 +25,10 @@ int WeatherSystem::Hour() const { return static_cast<int>(minuteOfDay_) / kMinut
 
 int WeatherSystem::Minute() const { return static_cast<int>(minuteOfDay_) % kMinutesPerHour; }
 
-void WeatherSystem::SetHour(int hour) { minuteOfDay_ = Wrapped(hour, kHoursPerDay) * kMinutesPerHour + Minute(); }
+void WeatherSystem::SetHour(int hour) { minuteOfDay_ = WrapIndex(hour, kHoursPerDay) * kMinutesPerHour + Minute(); }
 
 void WeatherSystem::SetMinute(int minute) {
-    minuteOfDay_ = Hour() * kMinutesPerHour + Wrapped(minute, kMinutesPerHour);
+    minuteOfDay_ = Hour() * kMinutesPerHour + WrapIndex(minute, kMinutesPerHour);
 }
 
 bool WeatherSystem::SetWeather(const std::string& name) {

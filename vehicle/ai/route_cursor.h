@@ -24,7 +24,7 @@ public:
     RouteCursor Ahead(float distance) const;
 
 private:
-    int Wrapped(int index) const { return (index + static_cast<int>(route_.size())) % static_cast<int>(route_.size()); }
+    int Wrapped(int index) const { return WrapIndex(index, static_cast<int>(route_.size())); }
     Vec3 Point(int index) const { return route_[Wrapped(index)]->Owner().Position(); }
 
     Route route_;

@@ -9,12 +9,12 @@ inline float IntensityOf(const Light& light, const Environment& environment) {
     return light.intensity * (light.nightOnly ? environment.night : 1);
 }
 
-/// A point or spot light in the form that the surface shader reads.
+/// A point or spot light in the form that the surface shader reads: three vec4s.
 struct ShaderLight {
     Vec3 offset;  ///< From the eye.
     float inverseRangeSquared = 0;
     Vec3 color;
-    float unused = 0;
+    float padding = 0;  ///< The shader reads nothing here.
     /// The cone lets through dot(direction from the light, `coneAxis`) + `coneBias`, clamped to [0, 1].
     Vec3 coneAxis;
     float coneBias = 0;

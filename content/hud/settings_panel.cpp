@@ -37,10 +37,11 @@ void AddChoices(SceneObject& column) {
 
 void AddKeyList(SceneObject& well) {
     constexpr std::pair<const char*, const char*> kKeys[] = {
-        {"WASD", "keys.move"},    {"Enter", "keys.get_in"},         {"Space", "keys.handbrake"},
-        {"F", "keys.nitro"},      {"Shift / Ctrl", "keys.shift"},   {"C / B", "keys.camera"},
-        {"L / K", "keys.lights"}, {"Q / E / Z", "keys.indicators"}, {"I", "keys.engine"},
-        {"R / P", "keys.record"}};
+        {"WASD", "keys.move"},       {"Shift", "keys.run"},    {"Enter", "keys.get_in"},
+        {"Space", "keys.handbrake"}, {"F", "keys.nitro"},      {"Shift / Ctrl", "keys.shift"},
+        {"C / B", "keys.camera"},    {"L / K", "keys.lights"}, {"Q / E / Z", "keys.indicators"},
+        {"I", "keys.engine"},        {"R / P", "keys.record"}, {"T", "keys.trailer"},
+        {"F11", "keys.fullscreen"}};
     for (const auto& [key, action] : kKeys) {
         SceneObject& row = Row(well, action);
         Label(row, action, Theme::kCaption.In(Theme::kText));
@@ -58,6 +59,7 @@ void AddSettingsPanel(const HudLayout& hud) {
     dialog.buttons.SetActive(false);
 
     SceneObject& halves = Row(dialog.body, "Halves", Theme::kSpaceLarge);
+    halves.Get<ListLayout>()->alignment = Anchor::kTopLeft;
     SceneObject& choices = Column(halves, "Choices");
     SceneObject& keys = Well(halves, "Keys");
     RectOf(choices).grow = RectOf(keys).grow = 1;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kCameraRadius = 0.3f;  // Holds the whole near plane.
 constexpr float kWidestPost = 0.8f;
+/// Left between the sphere and what stopped it, so that a cast from the point found starts clear of that surface.
+constexpr float kSkin = 0.05f;
 
 /// Dodging passing traffic and flying debris would only make the view twitch.
 LayerMask SceneryLayers() {
@@ -53,7 +55,7 @@ float CameraSubject::Clearance(Vec3 from, Vec3 to) const {
             Physics::SphereCast({path.At(reached), path.direction}, kCameraRadius, length - reached, filter);
         if (!hit) break;
         reached += hit->distance;
-        if (!IsPost(*hit->collider)) return reached;
+        if (!IsPost(*hit->collider)) return std::max(0.0f, reached - kSkin);
     }
     return length;
 }

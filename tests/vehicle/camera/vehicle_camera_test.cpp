@@ -112,6 +112,20 @@ TEST_F(VehicleCameraTest, StaysOutOfAWallAndOfTheCarButIgnoresAPost) {
     EXPECT_GT(CarInPicture().y, 0);
 }
 
+// The chase camera climbs from where its boom met a wall: that climb must not find the same wall at once.
+TEST_F(VehicleCameraTest, WhereAWallStopsTheViewACastStartsClearOfIt) {
+    AddBlock({2.5f, 3, -5}, {2, 6, 20});
+    RunFrames();
+    const CameraSubject subject{.object = car->Owner()};
+    for (float across = 1.6f; across < 40; across *= 1.05f) {
+        const Vec3 from{0, 1, 2};
+        const Vec3 to = from + Vec3(across, 0.3f, -10);
+        const Vec3 end = MoveTowards(from, to, subject.Clearance(from, to));
+        EXPECT_FLOAT_EQ(subject.Clearance(end, end + kUp * 2.0f), 2) << across;
+        EXPECT_FLOAT_EQ(subject.Clearance(end, end - kForward * 3.0f), 3) << across;
+    }
+}
+
 TEST_F(VehicleCameraTest, OrbitsByDragAndStickLooksBackAndRecentresOnTheMove) {
     FakeInput::MoveMouse({400, 300});
     RunFrames();

@@ -26,7 +26,7 @@ struct HudLayout {
     SceneObject& instruments;
     /// Above the instruments, a centred column of 424 x 100 that grows upwards: prompts and toasts.
     SceneObject& messages;
-    /// The bottom corners, 400 x 252 each.
+    /// The bottom corners, 400 x 252 each: the touch controls, or the keys' hints when no touch screen is in use.
     SceneObject& leftControls;
     SceneObject& rightControls;
 

@@ -52,5 +52,5 @@ void AddDrivingHud(const HudLayout& hud) {
     manager.cameraButton = AddAction(hud, manager, "Camera Button", "videocam", "ChangeCamera");
     for (const Ref<SceneObject> piece : manager.drivingOnly) piece->SetActive(false);
     AddInformer(hud.canvas, hud.messages);
-    manager.keysHint = AddKeysHint(hud.leftControls);
+    manager.keysHint = AddKeysHint(hud.keysHints);
 }

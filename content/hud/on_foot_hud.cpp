@@ -33,7 +33,7 @@ void AddOnFootHud(const HudLayout& hud) {
     UiKit::RectOf(getIn).Place(Anchor::kBottom, {0, Theme::kSpaceLarge});
     getIn.onClick.Bind(canvas, "Interact");
     canvas.getInPrompt = getIn.Owner();
-    canvas.keysHint = AddKeysHint(hud.leftControls);
+    canvas.keysHint = AddKeysHint(hud.keysHints);
 
     Button& nextCamera = UiKit::IconButton(hud.actions, Kel_CharacterCanvas::kNextCameraButton, "visibility");
     nextCamera.onClick.Bind(canvas, "PressNextCamera");

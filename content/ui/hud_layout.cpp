@@ -44,6 +44,7 @@ SceneObject& Listing(SceneObject& region, Axis2D direction, Vec2 alignment) {
 HudLayout BuildHudLayout(SceneObject& parent) {
     SceneObject& canvas = Box(parent, "HUD", Canvas::kReferenceSize);
     canvas.Add<Canvas>();
+    SceneObject* leftControls = nullptr;  // Made in its turn, which is the order of drawing.
     return {
         .canvas = canvas,
         .backdrop = Cover(canvas, "Backdrop"),
@@ -63,8 +64,10 @@ HudLayout BuildHudLayout(SceneObject& parent) {
         .messages = Listing(EdgeRegion(canvas, "Message Region", Anchor::kBottom, {kInstrumentsSize.x, 100},
                                        {0, kInstrumentsSize.y + kSpaceSmall}),
                             kVertical, Anchor::kBottom),
-        .leftControls = EdgeRegion(canvas, "Left Control Region", Anchor::kBottomLeft, kControlsSize),
+        .leftControls =
+            *(leftControls = &EdgeRegion(canvas, "Left Control Region", Anchor::kBottomLeft, kControlsSize)),
         .rightControls = EdgeRegion(canvas, "Right Control Region", Anchor::kBottomRight, kControlsSize),
+        .keysHints = Cover(*leftControls, "Keys Hints"),
         .modal = Cover(canvas, "Modal Region"),
     };
 }

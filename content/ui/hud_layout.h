@@ -29,6 +29,8 @@ struct HudLayout {
     /// The bottom corners, 400 x 252 each: the touch controls, or the keys' hints when no touch screen is in use.
     SceneObject& leftControls;
     SceneObject& rightControls;
+    /// Covers the lower left corner, for the keys' hints: they show only while the touch controls do not.
+    SceneObject& keysHints;
 
     /// The whole screen, over all else: the map, the settings, the garage.
     SceneObject& modal;

@@ -89,7 +89,10 @@ void Component::CancelCalls() { RoutineScheduler::Get().CancelCalls(Id()); }
 
 std::string Component::ToString() const { return fmt::format("{} ({})", owner_->Name(), Type().name); }
 
-void Component::WatchPlacement() { watchesPlacement_ = owner_->hasPlacementWatcher_ = true; }
+void Component::WatchPlacement() {
+    watchesPlacement_ = owner_->hasPlacementWatcher_ = true;
+    owner_->NoteWatcherInTree();
+}
 
 void Component::NotifyTrigger(SceneObject& object, ContactPhase phase, Ref<Collider> other) {
     constexpr std::array kHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};

@@ -98,6 +98,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
 void SceneObject::MoveUnder(SceneObject& parent, const std::optional<Pose>& worldPose) {
     parent.children_.push_back(Detach());
     parent_ = &parent;
+    if (watcherInTree_) parent.NoteWatcherInTree();
     if (worldPose) {
         SetWorldPose(*worldPose);
     } else {
@@ -181,6 +182,9 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 }
 
 void SceneObject::MarkMoved(SceneObject& origin) {
+    // Everything below a stale object is stale too, since an object's world pose is only ever brought up to date after
+    // its parent's. Only watchers need telling again.
+    if (worldStale_ && !watcherInTree_) return;
     worldStale_ = true;
     if (hasPlacementWatcher_) {
         for (const auto& component : components_) {
@@ -188,6 +192,12 @@ void SceneObject::MarkMoved(SceneObject& origin) {
         }
     }
     for (const auto& child : children_) child->MarkMoved(origin);
+}
+
+void SceneObject::NoteWatcherInTree() {
+    for (SceneObject* object = this; object && !object->watcherInTree_; object = object->parent_) {
+        object->watcherInTree_ = true;
+    }
 }
 
 void SceneObject::UpdateWorld() const {

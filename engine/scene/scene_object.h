@@ -185,6 +185,7 @@ private:
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Ref<Component>>& changed);
     void MarkMoved(SceneObject& origin);
+    void NoteWatcherInTree();
     void UpdateWorld() const;
     bool Deliver(std::string_view method, std::span<const Value> arguments);
 
@@ -201,6 +202,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool hasPlacementWatcher_ = false;
+    /// This or an object below has had a placement watcher. Never cleared, and so only ever too cautious.
+    bool watcherInTree_ = false;
     bool hiddenInHierarchy_ = false;
     bool beingDestroyed_ = false;
 };

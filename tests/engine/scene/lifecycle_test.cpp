@@ -40,6 +40,18 @@ public:
     static void Describe(TypeBuilder<EarlyProbe>& type) { type.Base<Probe>().ExecutionOrder(-10); }
 };
 
+/// Counts the moves that it hears of.
+class PlacementWatcher final : public Component {
+public:
+    int moves = 0;
+
+    static void Describe(TypeBuilder<PlacementWatcher>&) {}
+
+private:
+    void OnEnable() override { WatchPlacement(); }
+    void OnPlacementChanged(SceneObject&) override { ++moves; }
+};
+
 class LifecycleTest : public EngineTest {
 protected:
     LifecycleTest() { calls.clear(); }
@@ -191,6 +203,29 @@ TEST_F(LifecycleTest, TransformsComposeAndReparentingCanKeepTheWorldPose) {
     EXPECT_THAT(child.LocalPosition(), IsNear(Vec3(12, 0, 0), 1e-5f));
     EXPECT_THAT(child.Forward(), IsNear(kRight, 1e-5f));
     EXPECT_EQ(child.LocalScale(), Vec3(2));
+}
+
+TEST_F(LifecycleTest, EveryMoveReachesTheWatchersAndThePosesBelow) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& leaf = root.AddChild("Plain").AddChild("Leaf", {0, 0, 1});
+    PlacementWatcher& watcher = root.AddChild("Branch").AddChild("Watched").Add<PlacementWatcher>();
+    RunFrames(1);
+    watcher.moves = 0;
+
+    // Nothing reads a pose between these moves.
+    root.SetLocalPosition({1, 0, 0});
+    root.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(watcher.moves, 2);
+    EXPECT_EQ(leaf.Position(), Vec3(2, 0, 1));
+
+    // A watched tree that joins another is heard of when that one moves, stale or not.
+    SceneObject& other = SceneObject::Create("Other");
+    watcher.Owner().SetParent(other, false);
+    watcher.moves = 0;
+    other.SetLocalPosition({0, 5, 0});
+    other.SetLocalPosition({0, 6, 0});
+    EXPECT_EQ(watcher.moves, 2);
+    EXPECT_EQ(watcher.Owner().Position(), Vec3(0, 6, 0));
 }
 
 }  // namespace

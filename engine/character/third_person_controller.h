@@ -2,7 +2,8 @@
 
 #include "engine/character/walk_controller.h"
 
-/// The character turns to where it walks, and the camera orbits it without ever entering a wall. The camera starts
+/// The character turns to where it walks, and the camera orbits it without ever entering a wall. With its back to a
+/// wall, the camera climbs and looks down over the character's head rather than sit inside it. The camera starts
 /// behind the character whenever this is enabled or the character is teleported.
 class ThirdPersonController final : public WalkController {
 public:
@@ -18,6 +19,9 @@ public:
 private:
     float NextHeading(float heading, Vec3 wish) const override;
     Pose NextCameraPose(bool isCut) override;
+    /// How far the camera can move that way, short of touching anything.
+    float Room(Vec3 from, Vec3 direction, float length) const;
 
     float distance_ = 0;
+    float cramped_ = 0;  ///< 1 when a wall leaves the boom no length at all.
 };

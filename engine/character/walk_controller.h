@@ -32,6 +32,7 @@ protected:
     explicit WalkController(PitchRange pitchRange) : pitchRange_(pitchRange) {}
 
     float ViewYaw() const { return yaw_; }
+    float ViewPitch() const { return pitch_; }
     Quat ViewRotation() const { return FromEuler(pitch_, yaw_, 0); }
     /// A point that high above the feet, which takes kerbs gently.
     Vec3 SteadyPoint(float height) const;

@@ -162,6 +162,19 @@ TEST_F(WalkControllerTest, TheCameraStaysOutOfWallsAndTheGroundAndReturnsAfterwa
     EXPECT_NEAR(glm::distance(camera_.Position(), Feet() + kUp * third_.pivotHeight), third_.cameraDistance, 0.01f);
 }
 
+TEST_F(WalkControllerTest, WithItsBackToAWallTheCameraClimbsOverTheHeadAndLooksDown) {
+    Quad("Wall", {{-50, 0, -0.6f}, {50, 0, -0.6f}, {50, 9, -0.6f}, {-50, 9, -0.6f}});
+    RunFor(1);
+    EXPECT_GT(camera_.Position().z, -0.6f + third_.cameraRadius);
+    EXPECT_GT(camera_.Position().y, third_.pivotHeight + 0.8f);
+    EXPECT_LT(camera_.Forward().y, -0.55f);
+
+    object_.SetPosition({0, 0, 3});  // Room again: it settles back behind the character, at the player's own pitch.
+    RunFor(2);
+    EXPECT_LT(camera_.Position().y, third_.pivotHeight + 1);
+    EXPECT_NEAR(camera_.Forward().y, -std::sin(12 * kDegToRad), 0.01f);
+}
+
 TEST_F(WalkControllerTest, TheCameraStartsBehindTheCharacterAfterATeleportOrActivation) {
     Drag({300, 0});
     object_.SetWorldPose({{100, 0, 0}, FromEuler(0, -90, 0)});

@@ -17,13 +17,15 @@ namespace {
 constexpr int kNormalPreset = 0;
 constexpr int kDriftPreset = 1;
 
-struct LightSwitch {
+/// A command, and the flag of `State` that shows whether what it switches is on.
+template <class State>
+struct SwitchCommand {
     void (*flip)();
-    bool Zolt_CarSummary::*isOn;
+    bool State::*isOn;
 };
 
 /// In the order of `Zolt_LightButton::Switch`.
-constexpr std::array<LightSwitch, 5> kLightSwitches{{
+constexpr std::array<SwitchCommand<Zolt_CarSummary>, 5> kLightSwitches{{
     {Zolt_InputManager::LowBeamHeadlights, &Zolt_CarSummary::lowBeamLights},
     {Zolt_InputManager::HighBeamHeadlights, &Zolt_CarSummary::highBeamLights},
     {Zolt_InputManager::IndicatorLeftlights, &Zolt_CarSummary::indicatorsLeftLights},
@@ -31,13 +33,8 @@ constexpr std::array<LightSwitch, 5> kLightSwitches{{
     {Zolt_InputManager::Indicatorlights, &Zolt_CarSummary::indicatorsAllLights},
 }};
 
-struct AidSwitch {
-    void (*flip)();
-    bool Zolt_Stability::*isOn;
-};
-
 /// In the order of `Zolt_AidButton::Aid`.
-constexpr std::array<AidSwitch, 7> kAidSwitches{{
+constexpr std::array<SwitchCommand<Zolt_Stability>, 7> kAidSwitches{{
     {Zolt_InputManager::ABS, &Zolt_Stability::ABS},
     {Zolt_InputManager::ESP, &Zolt_Stability::ESP},
     {Zolt_InputManager::TCS, &Zolt_Stability::TCS},

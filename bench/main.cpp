@@ -65,6 +65,8 @@ const std::vector<Target>& Targets() {
          [](const Figures& f) { return f.Counter("StartToFirstFrame", "first_frame_s"); }, false, 1.5, "s"},
         {"peak memory from start to 120 frames of play",
          [](const Figures& f) { return f.Counter("StartToFirstFrame", "peak_MiB"); }, false, 300, "MiB"},
+        {"peak memory from start to 900 frames of play",
+         [](const Figures& f) { return f.Counter("PeakMemoryOfPlay", "peak_MiB"); }, false, 300, "MiB"},
         {"driving downtown, Low quality", [](const Figures& f) { return f.Counter("DriveDowntown/0", "fps"); }, true,
          30, "fps"},
         {"driving downtown, Medium quality (shadows)",

@@ -19,7 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFramesPlayed = 120;
+constexpr int kFramesOfEachStart = 120;
+constexpr int kFramesOfLongPlay = 900;
 constexpr int kSavedKeys = 100'000;
 
 std::filesystem::path GameProgram() {
@@ -31,12 +32,12 @@ struct Start {
     double peakMebibytes;
 };
 
-/// The game in a window at 1280 x 720 on the software rasteriser, until it has shown `kFramesPlayed` frames of play.
-/// The first frame counts from the moment the program is started.
-Start StartGame(const std::filesystem::path& saveDirectory) {
+/// The game in a window at 1280 x 720 on the software rasteriser, until it has shown that many frames of play. The
+/// first frame counts from the moment the program is started.
+Start StartGame(const std::filesystem::path& saveDirectory, int framesPlayed = kFramesOfEachStart) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::string program = GameProgram().string();
-    const std::string frames = std::to_string(kFramesPlayed);
+    const std::string frames = std::to_string(framesPlayed);
     const std::string save = saveDirectory.string();
     const std::array<const char*, 8> argv{program.c_str(), "--size",     "1280x720",   "--frames",
                                           frames.c_str(),  "--save-dir", save.c_str(), nullptr};
@@ -119,5 +120,15 @@ void StartToFirstFrame(benchmark::State& state) {
     state.counters["peak_MiB"] = peak;
 }
 BENCHMARK(StartToFirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The most memory that a new game takes while the player stands on the lot, as the traffic passes and the day goes on.
+void PeakMemoryOfPlay(benchmark::State& state) {
+    for (auto _ : state) {
+        const SaveDirectory none("long-play");
+        state.counters["peak_MiB"] = StartGame(none.path, kFramesOfLongPlay).peakMebibytes;
+    }
+    state.counters["frames"] = kFramesOfLongPlay;
+}
+BENCHMARK(PeakMemoryOfPlay)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,8 +36,9 @@ void AddBody(SceneObject& player) {
     SceneObject& body = player.AddChild("Body");
     Figure::BuildStanding(body);
     auto& shadow = body.Add<ContactShadow>();
-    shadow.size = Vec2(0.8f);
-    shadow.opacity = 0.3f;
+    shadow.size = Vec2(0.9f);
+    shadow.opacity = 0.4f;
+    shadow.round = true;
     body.Add<Animator>().controller = FigureGaits();
     body.Add<GaitAnimation>();
 }

@@ -20,6 +20,8 @@ float PatchShape(Vec2 place) {
     return 1 - glm::smoothstep(0.0f, 1.0f, glm::length(intoRim));
 }
 
+float DiscShape(Vec2 place) { return 1 - glm::smoothstep(0.25f, 1.0f, glm::length(place)); }
+
 float PuffShape(Vec2 place) { return glm::smoothstep(0.0f, 0.9f, 1 - glm::length(place)); }
 
 float HaloShape(Vec2 place) {
@@ -55,7 +57,11 @@ float OpacityAt(float shareOfLife) { return Clamp01(shareOfLife * 10 + 0.3f) * (
 
 }  // namespace
 
-Billboards::Billboards() : patch_(MakeSprite(PatchShape)), puff_(MakeSprite(PuffShape)), halo_(MakeSprite(HaloShape)) {}
+Billboards::Billboards()
+    : patch_(MakeSprite(PatchShape)),
+      disc_(MakeSprite(DiscShape)),
+      puff_(MakeSprite(PuffShape)),
+      halo_(MakeSprite(HaloShape)) {}
 
 void Billboards::AddAll(const View& view, DrawList& list) const {
     AddContactShadows(view, list);
@@ -79,7 +85,7 @@ void Billboards::AddContactShadows(const View& view, DrawList& list) const {
         if (opacity <= 0) continue;
         const float scale = 1 - kPull / distance;
         const Vec2 half = shadow->size * (scale / 2);
-        AddSprite(list, {patch_}, view.eye.position + offset * scale, object.Right() * half.x,
+        AddSprite(list, {shadow->round ? disc_ : patch_}, view.eye.position + offset * scale, object.Right() * half.x,
                   object.Forward() * half.y, kBlack.WithAlpha(opacity));
     }
 }

@@ -17,6 +17,7 @@ private:
     static void AddRain(const View& view, DrawList& list);
 
     std::shared_ptr<Texture> patch_;
+    std::shared_ptr<Texture> disc_;
     std::shared_ptr<Texture> puff_;
     std::shared_ptr<Texture> halo_;
 };

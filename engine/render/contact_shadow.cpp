@@ -9,5 +9,6 @@ void ContactShadow::OnDisable() { EnabledList<ContactShadow>::Remove(*this); }
 void ContactShadow::Describe(TypeBuilder<ContactShadow>& type) {
     type.ExecutionOrder(kEngineExecutionOrder)
         .Field("size", &ContactShadow::size)
-        .Field("opacity", &ContactShadow::opacity);
+        .Field("opacity", &ContactShadow::opacity)
+        .Field("round", &ContactShadow::round);
 }

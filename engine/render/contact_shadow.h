@@ -9,6 +9,9 @@ public:
     /// Along x and z, in metres, including the soft rim.
     Vec2 size{1};
     float opacity = 0.6f;
+    /// A disc, darkest under the middle, for something that stands on a small footprint, such as a person. Otherwise
+    /// an oblong with rounded ends, for a car.
+    bool round = false;
 
     static void Describe(TypeBuilder<ContactShadow>& type);
 

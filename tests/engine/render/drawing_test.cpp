@@ -147,6 +147,16 @@ TEST_F(DrawingTest, AContactShadowDarkensTheGroundUnderAnUprightObject) {
     EXPECT_THAT(ColorAt({0, 0, 3}), Shows(kWhite));
 }
 
+TEST_F(DrawingTest, ARoundContactShadowLeavesTheCornersOfItsSquareLight) {
+    AddSquare({}, 40, Unlit(kWhite));
+    ContactShadow& shadow = Spawn<ContactShadow>();
+    shadow.size = Vec2(4);
+    const float cornerOfOblong = BrightnessAt({1.3f, 0, 1.3f});
+    shadow.round = true;
+    EXPECT_LT(BrightnessAt({}), 0.5f);
+    EXPECT_GT(BrightnessAt({1.3f, 0, 1.3f}), cornerOfOblong + 0.2f);
+}
+
 TEST_F(DrawingTest, SkyHazeAndReflectionsTakeTheEnvironmentsColours) {
     Environment::Current() = {.sunDisc = kClear, .zenith = kBlue, .horizon = kRed, .cloudCover = -1};
     EXPECT_THAT(Photograph({}, {0, 10, 1}).Pixel(64, 64), Shows(kBlue));

@@ -40,6 +40,7 @@ UiImage& AddLifetimeBar(SceneObject& root, Vec3 position) {
     Canvas& canvas = AddWorldCanvas(holder);
     canvas.faceCamera = true;
     canvas.maxDistance = 70;
+    canvas.minScreenScale = kWorldCardScreenScale;
     return ProgressBar(holder, "Bar", Theme::kAccent, {170, 14});
 }
 

@@ -71,10 +71,14 @@ SceneObject& AddBank(SceneObject& parent, std::string name, const Pose& spot, co
     bank.identifier = account.key;
     bank.initialMoneyAmount = account.initialAmount;
     bank.increaseAmount = account.perSecond;
-    bank.increasePopupNumber = UiKit::WorldPopup(object, "Accrual", Theme::kText, kUp * 3.3f);
+    // It stands a line above the card, from the card's own origin, so that the two grow alike from afar.
+    bank.increasePopupNumber = UiKit::WorldPopup(object, "Accrual", Theme::kText, kUp * kMarkerLabelHeight);
     bank.increasePopupNumber->lifetime = 1;
     bank.increasePopupNumber->rise = 50;
-    bank.increasePopupNumber->Owner().Get<Canvas>()->minDistance = kMarkerNearDistance;
+    RectTransform::Of(bank.increasePopupNumber->Owner()).pivot = {0.5f, -1.2f};
+    Canvas& accrual = *bank.increasePopupNumber->Owner().Get<Canvas>();
+    accrual.minDistance = kMarkerNearDistance;
+    accrual.minScreenScale = UiKit::kWorldCardScreenScale;
     bank.collectPopupNumber = UiKit::WorldPopup(object, "Collection", Theme::kMoney, kUp * 1.2f);
     return object;
 }

@@ -42,6 +42,7 @@ SceneObject& WorldCard(SceneObject& parent, std::string name, Vec3 localPosition
     Canvas& canvas = AddWorldCanvas(card, metresPerUnit);
     canvas.faceCamera = true;
     canvas.maxDistance = kCardRange;
+    canvas.minScreenScale = kWorldCardScreenScale;
     return card;
 }
 

@@ -8,6 +8,8 @@ namespace UiKit {
 
 /// At this scale body text is 17 cm high, and can be read from across a street.
 inline constexpr float kWorldMetresPerUnit = 0.01f;
+/// Further away, a card grows to keep its text at this share of the size of the screen's.
+inline constexpr float kWorldCardScreenScale = 0.75f;
 
 /// Makes an object a fixed canvas in the world, read looking along its +z.
 Canvas& AddWorldCanvas(SceneObject& object, float metresPerUnit = kWorldMetresPerUnit);

@@ -36,5 +36,6 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("faceCamera", &Canvas::faceCamera)
         .Field("alwaysOnTop", &Canvas::alwaysOnTop)
         .Field("maxDistance", &Canvas::maxDistance)
-        .Field("minDistance", &Canvas::minDistance);
+        .Field("minDistance", &Canvas::minDistance)
+        .Field("minScreenScale", &Canvas::minScreenScale);
 }

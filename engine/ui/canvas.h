@@ -25,6 +25,9 @@ public:
     float maxDistance = 120;
     /// Within this it has faded out too, before it can fill the screen.
     float minDistance = 0;
+    /// Where it would look smaller, it grows with the distance so that a unit covers at least this many of a screen
+    /// canvas's: its text stays legible from afar. 0 leaves it its size in metres.
+    float minScreenScale = 0;
 
     /// Happens by itself before drawing and hit testing; call it to read sizes straight after a change.
     void UpdateLayout();

@@ -35,10 +35,19 @@ float PixelsPerMetre(const Camera& camera, float distance) {
     return camera.PixelSize().y / (2 * halfHeight);
 }
 
+/// How much a world canvas grows to keep to its least size in the camera's picture.
+float GrowthOf(const Canvas& canvas, const Camera& camera, float distance) {
+    if (canvas.minScreenScale <= 0) return 1;
+    const Vec2 ratio = camera.PixelSize() / Canvas::kReferenceSize;
+    const float pixelsPerUnit = PixelsPerMetre(camera, distance) * std::abs(canvas.Owner().WorldScale().y);
+    return std::max(canvas.minScreenScale * std::min(ratio.x, ratio.y) / pixelsPerUnit, 1.0f);
+}
+
 bool IsInView(const Canvas& canvas, const Camera& camera, float distance) {
     if (distance >= canvas.maxDistance || distance <= canvas.minDistance) return false;
     if (!camera.cullingMask.Contains(canvas.Owner().GetLayer())) return false;
-    const float reach = glm::length(canvas.Rectangle().Size()) * std::abs(canvas.Owner().WorldScale().x);
+    const float reach = glm::length(canvas.Rectangle().Size()) * std::abs(canvas.Owner().WorldScale().x) *
+                        GrowthOf(canvas, camera, distance);
     return glm::dot(canvas.Owner().Position() - camera.Owner().Position(), camera.Owner().Forward()) > -reach;
 }
 
@@ -90,6 +99,7 @@ void CanvasSystem::DrawWorld(DrawList& list, const Camera& camera) const {
         canvas->UpdateLayout();
         const float margin = std::min(1 - distance / canvas->maxDistance, 1 - canvas->minDistance / distance);
         const float opacity = Clamp01(margin / kFadeShare);
-        Painter(list, *canvas, PixelsPerMetre(camera, distance)).PaintCanvas(opacity);
+        Painter(list, *canvas, PixelsPerMetre(camera, distance), GrowthOf(*canvas, camera, distance))
+            .PaintCanvas(opacity);
     }
 }

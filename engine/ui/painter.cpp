@@ -39,9 +39,13 @@ bool IsClippedAway(const RectTransform& rectangle, Rect clip) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, const Canvas& canvas, float pixelsPerWorldUnit)
-    : list_(list), canvas_(canvas), pixelsPerWorldUnit_(pixelsPerWorldUnit) {
+Painter::Painter(DrawList& list, const Canvas& canvas, float pixelsPerWorldUnit, float grow)
+    : list_(list), canvas_(canvas), pixelsPerWorldUnit_(pixelsPerWorldUnit), grow_(grow) {
     batch_.depthTest = !canvas.alwaysOnTop;
+    if (grow != 1) {
+        const Vec3 origin = canvas.Owner().Position();
+        growing_ = glm::translate(Mat4(1), origin) * glm::scale(Mat4(1), Vec3(grow)) * glm::translate(Mat4(1), -origin);
+    }
 }
 
 void Painter::PaintCanvas(float opacity) { PaintTree(canvas_.Rectangle(), {.opacity = opacity}); }
@@ -62,8 +66,8 @@ void Painter::Begin(const RectTransform& rectangle, const PaintStyle& style) {
     const bool onScreen = canvas_.space == CanvasSpace::Screen;
     style_ = style;
     batch_.clip = onScreen && std::isfinite(style.clip.min.x) ? std::optional(style.clip) : std::nullopt;
-    toWorld_ = rectangle.Owner().WorldMatrix();
-    pixel_ = 1 / (pixelsPerWorldUnit_ * std::abs(rectangle.Owner().WorldScale().y));
+    toWorld_ = growing_ * rectangle.Owner().WorldMatrix();
+    pixel_ = 1 / (pixelsPerWorldUnit_ * grow_ * std::abs(rectangle.Owner().WorldScale().y));
     const Vec2 diagonal(toWorld_[0].x, toWorld_[1].y);
     onGrid_ = onScreen && glm::distance(diagonal, Vec2(Canvas::ScreenScale())) < 1e-5f;
 }

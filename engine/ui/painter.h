@@ -18,8 +18,8 @@ class Painter {
 public:
     using Quad = std::array<DrawVertex, 4>;
 
-    /// `pixelsPerWorldUnit` is 1 on the screen.
-    Painter(DrawList& list, const Canvas& canvas, float pixelsPerWorldUnit);
+    /// `pixelsPerWorldUnit` is 1 on the screen. `grow` enlarges the whole canvas about its object's origin.
+    Painter(DrawList& list, const Canvas& canvas, float pixelsPerWorldUnit, float grow = 1);
 
     void PaintCanvas(float opacity);
 
@@ -54,6 +54,8 @@ private:
     DrawList& list_;
     const Canvas& canvas_;
     float pixelsPerWorldUnit_;
+    float grow_;
+    Mat4 growing_{1};
 
     // Of the widget being drawn.
     PaintStyle style_;

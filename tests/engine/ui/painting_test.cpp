@@ -100,4 +100,26 @@ TEST_F(PaintingTest, AWorldCanvasFacesTheCamerasThatCanSeeIt) {
     EXPECT_TRUE(seen().IsEmpty());
 }
 
+TEST_F(PaintingTest, AWorldCanvasWithALeastScreenScaleGrowsAboutItsOriginOnlyFromAfar) {
+    auto& camera = Spawn<Camera>();
+    auto& card = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+    card.faceCamera = true;
+    card.minScreenScale = 0.3f;  // Reached 21 m away.
+    card.Rectangle().pivot = Anchor::kBottom;
+    card.Owner().SetLocalScale(Vec3(0.01f));
+    card.Owner().Add<UiImage>();
+    const auto seenFrom = [&](float distance) {
+        camera.Owner().SetWorldPose({{0, 0, -distance}, {}});
+        DrawList list;
+        Renderer::OnDrawWorld().Raise(list, camera);
+        return InkOf(list).bounds;
+    };
+
+    EXPECT_THAT(seenFrom(10).Size(), IsNear(Vec3(1, 1, 0), 0.05f));
+    const Bounds at40 = seenFrom(40);
+    EXPECT_GT(at40.Size().y, 1.5f);
+    EXPECT_NEAR(seenFrom(80).Size().y, 2 * at40.Size().y, 0.01f) << "the same size on the screen";
+    EXPECT_NEAR(at40.min.y, 0, 0.05f) << "it stands where it stood";
+}
+
 }  // namespace

@@ -111,7 +111,8 @@ void GaragePanels::AddPaints(SceneObject& panel) {
         paint.colorImage = AddDot(swatch, kWhite);
         return paint;
     };
-    for (int i = 0; i < static_cast<int>(Picked::Custom); ++i) add(static_cast<Picked>(i));
+    // The fixed colours other than white and black are pure primaries: the rest come from the world's palette.
+    for (const Picked picked : {Picked::White, Picked::Black}) add(picked);
     for (const Color color : TuningCatalogue::Get().customPaints) add(Picked::Custom).color = color;
 
     // The tints that differ: the first two and clear, each shown darkening a pale sky, and more than it will.

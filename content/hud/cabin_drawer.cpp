@@ -189,7 +189,9 @@ void AddCabinDrawer(const HudLayout& hud) {
     drawer.openButton = IconButton(slot, "Drawer Button", "airline_seat_recline_normal");
     drawer.openButton->onClick.Bind(drawer, "Toggle");
 
-    drawer.card = Card(WhileDriving(hud, Column(hud.drawer, "Drawer Slot")), "Cabin Drawer", kDialogWidth);
+    SceneObject& drawerSlot = WhileDriving(hud, Column(hud.drawer, "Drawer Slot"));
+    drawerSlot.SetSiblingIndex(0);  // Above the driver's toasts, which share its column.
+    drawer.card = Card(drawerSlot, "Cabin Drawer", kDialogWidth);
     drawer.card->Get<ListLayout>()->padding = Insets::All(kSpace);
     drawer.card->SetActive(false);
 

@@ -33,8 +33,9 @@ SceneObject& AddKeysHint(SceneObject& corner) {
     return hint;
 }
 
-void AddInformer(SceneObject& host, SceneObject& messages) {
-    SceneObject& toast = Pill(messages, "Informer", kMessageHeight);
+/// Under the cabin drawer, whose buttons say some of these, and clear of the car and of the road ahead.
+void AddInformer(SceneObject& host, SceneObject& column) {
+    SceneObject& toast = Pill(column, "Informer", kMessageHeight);
     Icon(toast, "info", 20, kAccent);
     toast.SetActive(false);
     auto& informer = host.Add<Zolt_UI_Informer>();
@@ -51,6 +52,6 @@ void AddDrivingHud(const HudLayout& hud) {
     manager.carGetInButton = AddAction(hud, manager, "Get Out Button", "directions_walk", "GetOut");
     manager.cameraButton = AddAction(hud, manager, "Camera Button", "videocam", "ChangeCamera");
     for (const Ref<SceneObject> piece : manager.drivingOnly) piece->SetActive(false);
-    AddInformer(hud.canvas, hud.messages);
+    AddInformer(hud.canvas, hud.drawer);
     manager.keysHint = AddKeysHint(hud.keysHints);
 }

@@ -47,7 +47,7 @@ void AddCutsceneCaption(const HudLayout& hud) {
     constexpr float kBarHeight = 96;
     SceneObject& root = Cover(hud.modal, "Purchase Cutscene");
     auto& panel = root.Add<PurchaseCutscenePanel>();
-    panel.hides = {hud.minimap, hud.actions, hud.instruments, hud.messages, hud.keysHints};
+    panel.hides = {hud.minimap, hud.actions, hud.drawer, hud.instruments, hud.messages, hud.keysHints};
     for (const float edge : {1.0f, 0.0f}) {
         UiImage& bar = Block(root, "Bar", {0, kBarHeight}, Theme::kPanel.WithAlpha(1));
         RectTransform& rect = RectOf(bar);

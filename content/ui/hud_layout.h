@@ -17,14 +17,14 @@ struct HudLayout {
     SceneObject& menu;
     /// Down the right edge, a column for six round buttons.
     SceneObject& actions;
-    /// Left of the actions, a column of 360 x 360.
+    /// Left of the actions, a column of 360 x 360: the cabin drawer, and the driver's toasts under it.
     SceneObject& drawer;
     /// Left of the player and above the controls, a column of 360 x 360.
     SceneObject& dialog;
 
     /// Bottom centre, 424 x 150.
     SceneObject& instruments;
-    /// Above the instruments, a centred column of 424 x 100 that grows upwards: prompts and toasts.
+    /// Above the instruments, a centred column of 424 x 100 that grows upwards: the prompts.
     SceneObject& messages;
     /// The bottom corners, 400 x 252 each: the touch controls, or the keys' hints when no touch screen is in use.
     SceneObject& leftControls;

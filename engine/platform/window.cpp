@@ -106,8 +106,11 @@ void Window::PublishSize() const {
     int units = 0;
     SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
     SDL_GetWindowSize(window_.get(), &units, nullptr);
-    Screen::SetSize(pixels.x, pixels.y);
     InputEvents::SetPixelsPerUnit(static_cast<float>(pixels.x) / static_cast<float>(std::max(units, 1)));
+    // SDL takes a full-screen switch as done at once; without a window manager to carry it out, the window and the
+    // pointer's coordinates keep their size, which only the surface tells.
+    if (const glm::ivec2 surface = Renderer::SurfaceSize(); surface.x > 0 && surface.y > 0) pixels = surface;
+    Screen::SetSize(pixels.x, pixels.y);
 }
 
 void Window::Play(GameRun& run) {

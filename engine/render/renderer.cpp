@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <EGL/egl.h>
 #include <dlfcn.h>
 
 #include "engine/core/per_run.h"
@@ -58,6 +59,19 @@ bool Renderer::IsSoftware() { return context.isSoftware; }
 void Renderer::DrawFrame() { StartedPipeline().DrawToWindow(); }
 
 Image Renderer::Capture() { return StartedPipeline().Capture(); }
+
+glm::ivec2 Renderer::SurfaceSize() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint width = 0;
+    EGLint height = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !eglQuerySurface(display, surface, EGL_WIDTH, &width) ||
+        !eglQuerySurface(display, surface, EGL_HEIGHT, &height)) {
+        return {};
+    }
+    return {width, height};
+}
 
 FrameStatistics Renderer::LastFrame() { return IsStarted() ? context.pipeline->Statistics() : FrameStatistics(); }
 

@@ -34,6 +34,11 @@ Image Capture();
 
 FrameStatistics LastFrame();
 
+/// The size in pixels of the window surface that the current context draws into, as the driver has it, or (0, 0)
+/// without one. It is the truth where the windowing system's word is not: a switch to full screen that no window
+/// manager carried out is reported as done, while the window keeps its size.
+glm::ivec2 SurfaceSize();
+
 /// Raised for each frame that is drawn, to collect what lies on top of the screen.
 Event<DrawList&>& OnDrawOverlay();
 /// Raised for each camera that is drawn, to collect what stands in the world. Listeners apply the camera's culling mask

@@ -40,6 +40,7 @@ float GrowthOf(const Canvas& canvas, const Camera& camera, float distance) {
     if (canvas.minScreenScale <= 0) return 1;
     const Vec2 ratio = camera.PixelSize() / Canvas::kReferenceSize;
     const float pixelsPerUnit = PixelsPerMetre(camera, distance) * std::abs(canvas.Owner().WorldScale().y);
+    if (pixelsPerUnit <= 0) return 1;
     return std::max(canvas.minScreenScale * std::min(ratio.x, ratio.y) / pixelsPerUnit, 1.0f);
 }
 

@@ -98,3 +98,8 @@ void Database::Put(std::string_view key, const Store::StoredValue& value) {
 }
 
 void Database::Erase(std::string_view key) { RunFor(erase_, key); }
+
+void Database::CopyTo(const std::filesystem::path& file) {
+    const Statement copy = Prepare("VACUUM INTO ?1");
+    RunFor(copy, file.string());
+}

@@ -31,8 +31,9 @@ public:
     void Put(std::string_view key, const Store::StoredValue& value);
     void Erase(std::string_view key);
 
-    /// Moves the write-ahead log into the main file, which can then be copied.
-    void Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+    /// Writes a whole copy to a file that does not exist yet. The copy is made through this connection, because
+    /// opening and closing the file in any other way drops the locks that tell other programs the file is in use.
+    void CopyTo(const std::filesystem::path& file);
 
 private:
     struct Closer {

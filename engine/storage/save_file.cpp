@@ -99,8 +99,10 @@ void SaveFile::ReplaceDamagedFile() {
 
 void SaveFile::RefreshBackup() {
     try {
-        database_->Checkpoint();
-        ReplaceWithCopy(file_, backup_);
+        const fs::path partial = WithSuffix(backup_, ".partial");
+        fs::remove(partial);
+        database_->CopyTo(partial);
+        fs::rename(partial, backup_);
     } catch (const std::exception& error) {
         Log::Warning("The save could not be backed up: {}", error.what());
     }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "engine/core/random.h"
+#include "engine/core/scope_exit.h"
 #include "engine/storage/save_file.h"
 #include "tests/support/engine_test.h"
 
@@ -165,3 +166,49 @@ TEST_F(StoreTest, AKilledGameLeavesOnlyWholeFrames) {
 }
 
 }  // namespace
+
+/// A copy of the file made by opening it in the ordinary way takes the game's locks with it: a reader then thinks
+/// itself alone, and on closing folds the log into the file and deletes it while the game still writes to it.
+TEST_F(StoreTest, AnotherProgramReadingTheFileCutsNothingOff) {
+    Quit();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Reopen();
+        for (int version = 1;; ++version) {
+            Store::SetInt("version", version);
+            RunFrames();
+        }
+    }
+    const auto stopChild = [&child] {
+        if (child <= 0) return;
+        kill(child, SIGKILL);
+        waitpid(std::exchange(child, 0), nullptr, 0);
+    };
+    const ScopeExit stopChildOnFailure(stopChild);
+    const auto storedVersion = [this] {
+        int version = 0;
+        try {
+            Database(File(), false).ReadAll([&](std::string_view key, Store::StoredValue value) {
+                if (key == "version") version = std::get<int>(value);
+            });
+        } catch (const DatabaseError&) {
+            // Not made yet.
+        }
+        return version;
+    };
+    // Opening the file before the game has made it would make an empty one in its way.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(File("-wal")) || storedVersion() < 10) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game stores nothing";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const int seen = storedVersion();
+    EXPECT_TRUE(fs::exists(File("-wal"))) << "the reader took the log away";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int later = storedVersion();
+    EXPECT_GT(later, seen);
+    stopChild();
+    Reopen();
+    EXPECT_GE(Store::GetInt("version"), later);
+}

@@ -85,6 +85,7 @@ public:
 
     Status Play(std::istream& lines) {
         Script script({.frameSeconds = 1 / options_.framesPerSecond,
+                       .seed = static_cast<uint64_t>(options_.seed),
                        .runFrame = [this] { RunFrame(); },
                        .takeScreenshot = [this](const std::string& file) { TakeScreenshot(file); },
                        .print = [](const std::string& line) { std::cout << line << std::endl; }});

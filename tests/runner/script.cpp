@@ -1,9 +1,12 @@
 #include "tests/runner/script.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/scene/application.h"
 #include "tests/runner/class_search.h"
 #include "tests/runner/comparison.h"
+#include "tests/runner/game_watch.h"
 #include "tests/runner/teleport.h"
+#include "tests/runner/wanderer.h"
 
 const Script::Command& Script::FindCommand(std::string_view name) {
     static constexpr Command kCommands[] = {
@@ -24,6 +27,7 @@ const Script::Command& Script::FindCommand(std::string_view name) {
         {"scroll", "N", 1, 1, &Script::Scroll},
         {"tilt", "X Y Z", 3, 3, &Script::Tilt},
         {"focus", "on|off", 1, 1, &Script::Focus},
+        {"wander", "SECONDS [everything|trading]", 1, 2, &Script::Wander},
     };
     const auto* found = std::ranges::find(kCommands, name, &Command::name);
     if (found == std::end(kCommands)) throw ScriptError("there is no command {}", name);
@@ -93,7 +97,26 @@ int Script::FramesIn(const Word& seconds) const {
 }
 
 void Script::RunFrames(int count) const {
-    for (int i = 0; i < count && !Application::QuitRequested(); ++i) stage_.runFrame();
+    for (int i = 0; i < count && !Application::QuitRequested(); ++i) {
+        stage_.runFrame();
+        if (afterFrame_) afterFrame_();
+    }
+}
+
+/// Each wander draws from a stream of its own, so that adding one leaves the others as they were.
+void Script::Wander(Arguments arguments) {
+    const std::string mode = arguments.size() > 1 ? arguments[1].text : "everything";
+    if (mode != "everything" && mode != "trading") throw ScriptError("wander plays everything or trading");
+    if (afterFrame_) throw ScriptError("wander cannot wander");
+    const double seconds = FramesIn(arguments[0]) * stage_.frameSeconds;
+
+    GameWatch watch;
+    afterFrame_ = [&watch] { watch.AfterFrame(); };
+    const ScopeExit stopWatching([this] { afterFrame_ = nullptr; });
+    Wanderer(*this, RandomStream(stage_.seed + static_cast<uint64_t>(wanders_++)).Bits(),
+             mode == "trading" ? Wanderer::Mode::Trading : Wanderer::Mode::Everything)
+        .Play(seconds);
+    watch.Finish();
 }
 
 bool Script::ConditionHolds(Arguments condition) const {

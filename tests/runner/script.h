@@ -7,6 +7,8 @@
 /// What a script needs from the program that runs the game.
 struct Stage {
     double frameSeconds = 1.0 / 60;
+    /// Seeds the random player.
+    uint64_t seed = 1;
     std::function<void()> runFrame;
     std::function<void(const std::string& file)> takeScreenshot;
     std::function<void(const std::string& line)> print;
@@ -49,6 +51,7 @@ private:
     void Scroll(Arguments arguments);
     void Tilt(Arguments arguments);
     void Focus(Arguments arguments);
+    void Wander(Arguments arguments);
 
     int FramesIn(const Word& seconds) const;
     void RunFrames(int count = 1) const;
@@ -61,4 +64,7 @@ private:
     Paths paths_;
     std::optional<FakeInput::Gamepad> gamepad_;
     std::map<int, Vec2> fingers_;
+    /// Runs after every frame while the random player plays.
+    std::function<void()> afterFrame_;
+    int wanders_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/store.h"
 #include "vehicle/core/keystash_x.h"
 
 namespace {
@@ -45,6 +46,21 @@ bool IsOnOpenGround(Vec3 position) {
     return NearestScenery({probe, -kUp}) && !isUnderTerrain && !IsInsideScenery(probe);
 }
 
+/// The vector under the key, or `fallback` if there is none. Nothing if the block is damaged, short or not finite,
+/// which the keystash reads as zeros: that would put a car and the character together at the origin.
+std::optional<Vec3> StoredVector(const std::string& key, Vec3 fallback) {
+    if (!Store::HasKey(key)) return fallback;
+    const std::vector<float> values = Zolt_KeystashX::GetFloatArray(key);
+    if (values.size() < 3) return std::nullopt;
+    const Vec3 vector(values[0], values[1], values[2]);
+    return IsFinite(vector) ? std::optional(vector) : std::nullopt;
+}
+
+/// As the game reads them back, and so as it saves them.
+bool AreEulerAngles(Vec3 angles) {
+    return glm::all(glm::greaterThanEqual(angles, Vec3(0))) && glm::all(glm::lessThanEqual(angles, Vec3(360)));
+}
+
 }  // namespace
 
 void PlayableArea::Describe(TypeBuilder<PlayableArea>& type) {
@@ -57,7 +73,8 @@ void SavedPose::Save(const std::string& prefix, const SceneObject& object) {
 }
 
 Pose SavedPose::Load(const std::string& prefix, const SceneObject& object) {
-    const Vec3 position = Zolt_KeystashX::GetVector3(prefix + kPositionKey, object.Position());
-    const Vec3 angles = Zolt_KeystashX::GetVector3(prefix + kRotationKey, object.EulerAngles());
-    return IsFinite(angles) && IsOnOpenGround(position) ? Pose{position, FromEuler(angles)} : object.WorldPose();
+    const std::optional<Vec3> position = StoredVector(prefix + kPositionKey, object.Position());
+    const std::optional<Vec3> angles = StoredVector(prefix + kRotationKey, object.EulerAngles());
+    const bool usable = position && angles && AreEulerAngles(*angles) && IsOnOpenGround(*position);
+    return usable ? Pose{*position, FromEuler(*angles)} : object.WorldPose();
 }

@@ -18,8 +18,9 @@ namespace SavedPose {
 
 void Save(const std::string& prefix, const SceneObject& object);
 
-/// The saved pose, or the object's present one if there is none or it lies outside the world, under the ground or
-/// inside the scenery. The scene's colliders must be enabled already, as they are in a game component's `OnCreate`.
+/// The saved pose, or the object's present one if there is none, it cannot be read, or it lies outside the world,
+/// under the ground or inside the scenery. The scene's colliders must be enabled already, as they are in a game
+/// component's `OnCreate`.
 Pose Load(const std::string& prefix, const SceneObject& object);
 
 }  // namespace SavedPose

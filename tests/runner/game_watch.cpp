@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+/// From the sanitizer's run-time library, whose headers Debian's compiler does not ship.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "engine/core/log.h"

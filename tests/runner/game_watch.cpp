@@ -79,6 +79,9 @@ class FirstOf {
 public:
     explicit FirstOf(std::string_view className) : className_(className) {}
 
+    /// A new watch may look at another run, whose objects may reuse the old ones' handles.
+    void Forget() { found_ = nullptr; }
+
     Value Get() {
         if (!found_) {
             const std::vector<Object*> found = FindByClass(className_, nullptr, 1);
@@ -136,7 +139,10 @@ GameWatch::GameWatch()
     : startTime_(Time::Now()),
       startWall_(std::chrono::steady_clock::now()),
       startErrors_(Log::ErrorCount()),
-      lastAbleTime_(Time::Now()) {}
+      lastAbleTime_(Time::Now()) {
+    sceneManager.Forget();
+    character.Forget();
+}
 
 void GameWatch::AfterFrame() {
     ++frames_;

@@ -63,6 +63,7 @@ void BusShelter(const Site& site) {
     site.Near(kPowder.WithAlpha(0.4f), Finish::Glass).Box({-0.6f, 1.4f, -0.6f}, {2.5f, 2, 0.03f});
     site.Near(kPeach, Finish::Glow).Box({1.25f, 1.4f, -0.6f}, {1.1f, 2, 0.08f});
     site.Solid({0, 0, -0.6f}, {3.9f, 2.6f, 0.2f});
+    site.Solid({0, 2.53f, 0}, {4.2f, 0.14f, 1.5f});
     Bench(site.At(-0.5f, -0.15f));
 }
 
@@ -74,6 +75,7 @@ void Parasol(const Site& site, Color color) {
         return true;
     });
     site.Solid({}, {0.15f, 2.2f, 0.15f});
+    site.Solid({0, 2.2f, 0}, {3.2f, 0.65f, 3.2f});
 }
 
 void Flag(const Site& site, Color color) {
@@ -103,6 +105,7 @@ void Stall(const Site& site, Color color) {
     RandomStream dice = site.Dice();
     site.Mid(kWood).Block({0, 0, 0.8f}, {4.4f, 0.95f, 1.2f});
     site.Solid({}, {4.6f, 2.4f, 3});
+    site.Solid({0, 2.5f, 0}, {5, 1, 3.8f});
     for (const float side : kBothSides) {
         Awning(site.At({0, 3.5f, 0}, side * 90 + 90), 5, 1.9f, color);
         for (const float z : {-1.4f, 1.4f}) site.Near(kChalk).Block({side * 2.25f, 0, z}, {0.1f, 2.9f, 0.1f});

@@ -2,7 +2,8 @@
 
 #include "content/scenery/scenery.h"
 
-/// Street furniture. Whatever is long runs along x and is centred on its site.
+/// Street furniture. Whatever is long runs along x and is centred on its site. A roof is solid as well as what stands
+/// under it, so that the walking camera is stopped by it and not let in among its panels.
 namespace Props {
 
 /// Its arm reaches out along +z, over the road.

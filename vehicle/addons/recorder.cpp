@@ -1,5 +1,6 @@
 #include "vehicle/addons/recorder.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/localization.h"
 #include "vehicle/core/events.h"
@@ -8,7 +9,11 @@
 
 namespace {
 
-void Announce(const char* key) { Zolt_Events::OnZoltUIInformer->Raise(LocalizedString(key).Resolve()); }
+/// The keys' texts name R and P; on a touch screen, where the player has neither, the toast says only what happened.
+void Announce(const std::string& key) {
+    const LocalizedString text{Input::TouchInUse() ? key + ".touch" : key};
+    Zolt_Events::OnZoltUIInformer->Raise(text.Resolve());
+}
 
 }  // namespace
 

@@ -76,6 +76,7 @@ void TuningHall(const Site& site, const Place& place) {
         ShopWindow({front.At(side * (kDoor.x + pier) / 2, kWall / 2 + 0.01f), pier}, place.accent);
     }
     front.Far(cladding).Box({0, (kDoor.y + kHeight) / 2, 0}, {kDoor.x, kHeight - kDoor.y, kWall});
+    front.Solid({0, kDoor.y, 0}, {kDoor.x, kHeight - kDoor.y, kWall});
     Signs::Board(front, place.name, place.accent, {0, 6.4f, kWall / 2}, {17, 2.3f});
 
     // A glass roof lets the sun onto the paint.

@@ -105,7 +105,6 @@ void Stall(const Site& site, Color color) {
     RandomStream dice = site.Dice();
     site.Mid(kWood).Block({0, 0, 0.8f}, {4.4f, 0.95f, 1.2f});
     site.Solid({}, {4.6f, 2.4f, 3});
-    site.Solid({0, 2.5f, 0}, {5, 1, 3.8f});
     for (const float side : kBothSides) {
         Awning(site.At({0, 3.5f, 0}, side * 90 + 90), 5, 1.9f, color);
         for (const float z : {-1.4f, 1.4f}) site.Near(kChalk).Block({side * 2.25f, 0, z}, {0.1f, 2.9f, 0.1f});
@@ -159,6 +158,7 @@ void Awning(const Site& site, float width, float reach, Color color) {
     }
     const float end = width / 2;
     site.Near(color.Scaled(0.8f)).Quad({-end, drop, reach}, {-end, 0, 0}, {end, 0, 0}, {end, drop, reach});
+    site.Solid({0, drop - kValance, reach / 2}, {width, kValance - drop, reach});
 }
 
 void Bunting(const Site& site, Vec3 from, Vec3 to) {

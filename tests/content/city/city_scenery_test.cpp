@@ -3,6 +3,7 @@
 #include "content/city/city_plan.h"
 #include "content/city/gate_leaf.h"
 #include "content/meshes/outlines.h"
+#include "engine/character/third_person_controller.h"
 #include "engine/physics/physics.h"
 #include "tests/support/engine_test.h"
 
@@ -63,6 +64,15 @@ TEST_F(CitySceneryTest, EveryPlaceHasGroundAndRoom) {
             EXPECT_FALSE(IsFree(gate.pose, kPerson)) << house.name;
         }
     }
+}
+
+// The walking camera climbs when the player looks down; in the tuning hall's doorway it must stop below the lintel.
+TEST_F(CitySceneryTest, TheWallAboveTheTuningHallsDoorIsSolid) {
+    constexpr float kDoorway = 9.7f;
+    const Vec3 doorway = plan.garage.displaySpot.TransformPoint(kForward * kDoorway + kUp * 2.0f);
+    const auto lintel = Physics::SphereCast({doorway, kUp}, ThirdPersonController().cameraRadius, 5);
+    ASSERT_TRUE(lintel);
+    EXPECT_NEAR(lintel->point.y, 4.8f, 0.05f);
 }
 
 TEST_F(CitySceneryTest, TheRoadsAheadOfTheStarterCarAndOfTrafficAreClear) {

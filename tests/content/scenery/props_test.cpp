@@ -22,6 +22,12 @@ TEST_F(PropsTest, RoofsStopTheWalkingCamera) {
         Roofed{"stall", [](const Site& site) { Props::Stall(site, Palette::kRed); }, {2.5f, 1.9f}, {2.6f, 3.0f, 3.4f}},
         Roofed{"parasol", [](const Site& site) { Props::Parasol(site, Palette::kRed); }, {1.6f, 1.6f}, {2.3f, 2.7f}},
         Roofed{"bus shelter", Props::BusShelter, {2.1f, 0.75f}, {2.6f}},
+        Roofed{"awning",
+               [](const Site& site) {
+                   Props::Awning(site.At({0, 3.5f, -0.95f}), 5, 1.9f, Palette::kRed);
+               },
+               {2.5f, 0.95f},
+               {2.7f, 3.3f}},
     };
     const float radius = ThirdPersonController().cameraRadius;
     constexpr float kFrom = 6;

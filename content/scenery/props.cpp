@@ -218,6 +218,7 @@ void Gantry(const Site& site, const std::string& text, Color color, float span, 
     }
     site.Far(kChalk).Box({0, height, 0}, {span, 0.3f, 0.3f});
     BothFaces(site, text, color, height, size);
+    site.Solid({0, clearance - 0.11f, 0}, {span, size.y + 0.22f, 0.6f});
 }
 
 }  // namespace Signs

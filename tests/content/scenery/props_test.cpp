@@ -28,6 +28,12 @@ TEST_F(PropsTest, RoofsStopTheWalkingCamera) {
                },
                {2.5f, 0.95f},
                {2.7f, 3.3f}},
+        Roofed{"gantry",
+               [](const Site& site) {
+                   Signs::Gantry(site, "Pier", Palette::kRed, 8, 4.2f, {7, 1.3f});
+               },
+               {4, 0.3f},
+               {4.3f, 5.4f}},
     };
     const float radius = ThirdPersonController().cameraRadius;
     constexpr float kFrom = 6;

@@ -296,11 +296,16 @@ void Wanderer::Probe() {
         if ((walks = glm::distance(Read("player.position").As<Vec3>(), stood) > 0.4f)) break;
     }
 
-    Do("goto PlayerVehicle -2 0");
-    Do("wait 0.2");
-    Do("key Return tap");
+    // A wall, a pump or a gate may stand at one side of the car.
+    bool seated = false;
+    for (const char* side : {"-2", "2"}) {
+        Do("goto PlayerVehicle {} 0", side);
+        Do("wait 0.2");
+        Do("key Return tap");
+        seated = RunUntil([this] { return IsDriving() && !IsTrue("player.IsInOutAnimationPlaying"); }, 6);
+        if (seated) break;
+    }
     bool drives = false;
-    const bool seated = RunUntil([this] { return IsDriving() && !IsTrue("player.IsInOutAnimationPlaying"); }, 6);
     if (seated) {
         for (const char* key : {"W", "S"}) {
             const Vec3 parked = Read("car.position").As<Vec3>();

@@ -86,6 +86,7 @@ void Hipped(const Site& site, Color color, float eaves, Vec2 size, float rise, f
     const Rect top = Inset(base, std::min({inset, size.x / 2, size.y / 2}));
     site.Far(color).Loft(
         {Outlines::AtHeight(Outlines::Corners(base), eaves), Outlines::AtHeight(Outlines::Corners(top), eaves + rise)});
+    site.Solid({0, eaves, 0}, Lift(size, rise));
 }
 
 void Gabled(const Site& site, Color color, Color wall, float eaves, Vec2 size, float rise) {
@@ -105,6 +106,7 @@ void Gabled(const Site& site, Color color, Color wall, float eaves, Vec2 size, f
                               edge,
                               {0, ridge}},
                              -size.y / 2 - kOverhang, size.y / 2 + kOverhang);
+    site.Solid({0, edge.y, 0}, {2 * edge.x, ridge + kThickness - edge.y, size.y + 2 * kOverhang});
 }
 
 void Flat(const Site& site, Color cornice, float height, Vec2 size) {
@@ -112,6 +114,7 @@ void Flat(const Site& site, Color cornice, float height, Vec2 size) {
     RandomStream dice = site.Dice();
     const Site roof = site.At({0, height + kCornice, 0});
     site.Far(cornice).Box({0, height + kCornice / 2, 0}, Lift(size + 0.7f, kCornice));
+    site.Solid({0, height, 0}, Lift(size + 0.7f, kCornice));
     roof.Far(kRoofing.Scaled(dice.Range(0.9f, 1.15f)), Finish::Inlay).Floor(RectAround({}, size - 0.6f), 0.02f);
     const auto quarter = [&](float x, float z) { return roof.At(x * size.x * 0.22f, z * size.y * 0.22f); };
     quarter(-1, -1).Mid(cornice.Scaled(0.92f)).Block({}, {3, 2.2f, 3.4f});

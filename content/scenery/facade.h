@@ -28,6 +28,7 @@ struct Facade {
 /// How brightly some window shines at night; about half stay dark.
 float WindowLight(RandomStream& dice);
 
+/// Each is solid, from its lowest edge to its top, so that the walking camera stops at it as it climbs a wall.
 namespace Roofs {
 
 /// Slopes in from the eaves on all sides, by `inset`, to a ridge or a flat top.

@@ -1,5 +1,6 @@
 #include "content/scenery/props.h"
 
+#include "content/scenery/facade.h"
 #include "engine/character/third_person_controller.h"
 #include "engine/physics/physics.h"
 #include "tests/support/engine_test.h"
@@ -28,6 +29,18 @@ TEST_F(PropsTest, RoofsStopTheWalkingCamera) {
                },
                {2.5f, 0.95f},
                {2.7f, 3.3f}},
+        Roofed{"gabled roof",
+               [](const Site& site) {
+                   Roofs::Gabled(site, Palette::kRed, Palette::kChalk, 2.6f, {3, 3.4f}, 1.1f);
+               },
+               {2, 2.2f},
+               {2.4f, 3.5f}},
+        Roofed{"cornice",
+               [](const Site& site) {
+                   Roofs::Flat(site, Palette::kChalk, 4.6f, {8, 6});
+               },
+               {4.35f, 3.35f},
+               {4.8f}},
         Roofed{"gantry",
                [](const Site& site) {
                    Signs::Gantry(site, "Pier", Palette::kRed, 8, 4.2f, {7, 1.3f});

@@ -74,9 +74,14 @@ MeshBuilder& Scenery::BuilderAt(Tier tier, Vec3 position) {
 }
 
 void Scenery::Bake() {
-    for (auto& [cell, builder] : builders_) meshes_.emplace_back(std::get<Tier>(cell), builder.Build());
+    // Nothing reads the scenery's geometry again once it is drawn, so it need not stay in memory beside the card's.
+    for (auto& [cell, builder] : builders_) {
+        meshes_.emplace_back(std::get<Tier>(cell), builder.Build());
+        meshes_.back().second->KeepOnCardOnly();
+    }
     for (const auto& [footing, builder] : floorBuilders_) floors_[footing] = ToCollisionMesh(builder.Data());
     chart_ = chartBuilder_.Build();
+    chart_->KeepOnCardOnly();
     for (const Rotor& rotor : rotors_) rotor.parts->Bake();
     builders_.clear();
     floorBuilders_.clear();

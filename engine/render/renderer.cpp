@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "engine/core/per_run.h"
+#include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/pipeline.h"
 
 namespace {
@@ -47,6 +48,7 @@ void Renderer::Start() {
 }
 
 void Renderer::Stop() {
+    GpuMesh::ReturnAllToMemory();
     context.pipeline.reset();
     context.isSoftware = false;
     GlObject::EndContext();

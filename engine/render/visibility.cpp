@@ -52,10 +52,10 @@ void Visibility::Collect(const View& view, const Frustum* shadowVolume) {
         const bool casts = shadowVolume && renderer->castShadows && shadowVolume->Touches(placement.bounds);
         if (!seen && !casts) continue;
 
-        const auto& submeshes = renderer->mesh->Data().submeshes;
-        for (size_t i = 0; i < std::min(submeshes.size(), renderer->materials.size()); ++i) {
+        const Mesh& mesh = *renderer->mesh;
+        for (size_t i = 0; i < std::min(mesh.SubmeshCount(), renderer->materials.size()); ++i) {
             const Surface surface{renderer, renderer->materials[i].get(), i, &placement.matrix, &placement.bounds};
-            if (!surface.material || submeshes[i].empty()) continue;
+            if (!surface.material || mesh.IsSubmeshEmpty(i)) continue;
             if (seen) AddSeen(surface, view);
             if (casts && CastsShadow(*surface.material)) casters.push_back(surface);
         }

@@ -26,9 +26,19 @@ public:
     void Draw(size_t firstIndex, size_t indexCount) const;
     bool IsAlive() const { return layout_.IsAlive(); }
 
+    /// What was uploaded, as it is on the card.
+    template <class V>
+    std::pair<std::vector<V>, std::vector<uint32_t>> Download(size_t vertexCount, size_t indexCount) const {
+        std::pair<std::vector<V>, std::vector<uint32_t>> contents{vertexCount, indexCount};
+        Read(vertices_, contents.first.data(), vertexCount * sizeof(V));
+        Read(indices_, contents.second.data(), indexCount * sizeof(uint32_t));
+        return contents;
+    }
+
 private:
     void Bind() const { glBindVertexArray(layout_.Name()); }
     static void DescribeFloats(VertexAttribute attribute, int count, GLsizei stride, size_t offset);
+    static void Read(const GlObject& buffer, void* to, size_t bytes);
 
     GlObject layout_{GlObject::Kind::VertexArray};
     GlObject vertices_{GlObject::Kind::Buffer};
@@ -38,14 +48,24 @@ private:
 class GpuMesh final : public GpuCopy {
 public:
     explicit GpuMesh(const MeshData& data);
+    ~GpuMesh() override;
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
 
-    /// Uploads the mesh if it is new or has changed.
+    /// Uploads the mesh if it is new or has changed. One that is kept on the card only then leaves main memory.
     static const GpuMesh& Of(const Mesh& mesh);
+
+    /// Gives every mesh that is kept on the card only its geometry back, while the context that holds it is current.
+    static void ReturnAllToMemory();
 
     /// Returns the number of triangles.
     int Draw(size_t submesh) const;
 
 private:
+    MeshData Downloaded() const;
+
     GeometryBuffers buffers_;
+    size_t vertexCount_;
     std::vector<size_t> submeshStarts_{0};  // One more than there are submeshes.
+    const Mesh* onlyCopyOf_ = nullptr;      // The mesh whose geometry is here alone.
 };

@@ -91,6 +91,24 @@ TEST_F(DrawingTest, MeshesFollowTheirObjectsAndTheirGeometry) {
     EXPECT_THAT(ColorAt({0, 0, -5}), Shows(kBlack));
 }
 
+TEST_F(DrawingTest, AMeshKeptOnTheCardOnlyComesBackForTheNextContext) {
+    MeshRenderer& square = AddSquare({5, 0, 5}, 4, Unlit(kRed));
+    square.mesh->KeepOnCardOnly();
+    EXPECT_THAT(ColorAt({5, 0, 5}), Shows(kRed));
+    EXPECT_TRUE(square.mesh->Data().vertices.empty());
+    EXPECT_EQ(square.mesh->TriangleCount(), 2);
+    EXPECT_THAT(ColorAt({5, 0, 5}), Shows(kRed));
+
+    Renderer::Stop();
+    Renderer::Start();
+    const MeshData original = Square(4);
+    ASSERT_EQ(square.mesh->Data().vertices.size(), original.vertices.size());
+    EXPECT_EQ(square.mesh->Data().vertices[2].position, original.vertices[2].position);
+    EXPECT_EQ(square.mesh->Data().vertices[2].uv, original.vertices[2].uv);
+    EXPECT_EQ(square.mesh->Data().submeshes, original.submeshes);
+    EXPECT_THAT(ColorAt({5, 0, 5}), Shows(kRed));
+}
+
 TEST_F(DrawingTest, BacksAreHiddenUnlessDoubleSidedAndMirroringKeepsTheFront) {
     MeshRenderer& square = AddSquare({}, 4, Unlit(kRed));
     square.Owner().SetLocalScale({-1, 1, 1});

@@ -27,11 +27,12 @@ public:
 
     explicit Texture(Image image, TextureSampling sampling = {});
 
-    /// A blank texture for a camera to draw into.
+    /// A blank texture for a camera to draw into. Once on the graphics card, its pixels are there alone: a camera
+    /// draws them anew, and what it drew goes with the graphics context.
     static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
-    int Width() const { return image_.Width(); }
-    int Height() const { return image_.Height(); }
+    int Width() const { return pixelsOnCardOnly_ ? cardSize_.x : image_.Width(); }
+    int Height() const { return pixelsOnCardOnly_ ? cardSize_.y : image_.Height(); }
     Vec2 Size() const { return {Width(), Height()}; }
 
     /// For changing the pixels in place, as a glyph atlas does. Call it again for each later change.
@@ -45,7 +46,13 @@ public:
 private:
     friend class GpuTexture;
 
-    Image image_;
+    /// What the texture holds in main memory: blank for a target whose pixels are on the card alone.
+    Image Pixels() const;
+
+    mutable Image image_;  // Empty while the pixels are on the card alone.
     TextureSampling sampling_;
+    bool isTarget_ = false;
+    mutable bool pixelsOnCardOnly_ = false;
+    mutable glm::ivec2 cardSize_{};
     mutable std::unique_ptr<GpuCopy> gpu_;
 };

@@ -54,7 +54,14 @@ GpuTexture* GpuTexture::Existing(const Texture& texture) {
 }
 
 GpuTexture& GpuTexture::Of(const Texture& texture) {
-    if (!Existing(texture)) texture.gpu_ = std::make_unique<GpuTexture>(texture.image_, texture.sampling_);
+    if (Existing(texture)) return static_cast<GpuTexture&>(*texture.gpu_);
+    texture.gpu_ = texture.pixelsOnCardOnly_ ? std::make_unique<GpuTexture>(texture.Pixels(), texture.sampling_)
+                                             : std::make_unique<GpuTexture>(texture.image_, texture.sampling_);
+    if (texture.isTarget_ && !texture.pixelsOnCardOnly_) {
+        texture.cardSize_ = {texture.image_.Width(), texture.image_.Height()};
+        texture.image_ = {};
+        texture.pixelsOnCardOnly_ = true;
+    }
     return static_cast<GpuTexture&>(*texture.gpu_);
 }
 

@@ -252,11 +252,22 @@ TEST_F(DrawingTest, ACameraDrawsIntoItsTextureUprightAndOnlyOnDemand) {
 
     marker.color = kGreen;
     EXPECT_THAT(map.targetTexture->Read().Pixel(4, 4), Shows(kRed));
+    EXPECT_EQ(map.targetTexture->Size(), Vec2(16, 16));
     map.Render();
     const auto copy = map.targetTexture->Copy();
     ASSERT_TRUE(copy->Resize(8, 8));
     EXPECT_THAT(copy->Read().Pixel(1, 1), Shows(kGreen));
     EXPECT_THAT(copy->Read().Pixel(1, 6), Shows(kBlack));
+
+    // The target itself keeps what it drew across a change of size, and loses it with the context.
+    ASSERT_TRUE(map.targetTexture->Resize(32, 32));
+    EXPECT_THAT(map.targetTexture->Read().Pixel(2, 2), Shows(kGreen));
+    Renderer::Capture();
+    Renderer::Stop();
+    Renderer::Start();
+    const Image lost = map.targetTexture->Read();
+    EXPECT_EQ(lost.Width(), 32);
+    EXPECT_THAT(lost.Pixel(2, 2), Shows(kBlack));
 }
 
 TEST_F(DrawingTest, DrawListsAreClippedOnTheScreenAndHiddenInTheWorld) {

@@ -66,6 +66,8 @@ BulletWorld::BulletWorld() {
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     world_.setGravity({0, 0, 0});  // Each body adds its own, so that its wheels know of it.
     world_.setForceUpdateAllAabbs(false);
+    // A box meets a triangle with one new contact a step otherwise, and a fast slide leaves its older ones behind.
+    world_.getDispatchInfo().m_enableSatConvex = true;
     world_.getSolverInfo().m_restitutionVelocityThreshold = kMinBounceSpeed;
 }
 

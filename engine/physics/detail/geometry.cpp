@@ -19,7 +19,9 @@ constexpr int kUpAxis = 1;
 }  // namespace
 
 Geometry Geometry::Box(Vec3 size) {
-    return {.shape = std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(size), kMinSize) / 2.0f))};
+    auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(size), kMinSize) / 2.0f));
+    box->initializePolyhedralFeatures();  // So that it lies on a triangle by a whole face.
+    return {.shape = std::move(box)};
 }
 
 Geometry Geometry::Sphere(float radius) {

@@ -138,4 +138,25 @@ TEST_F(RigidbodyTest, TheSameSceneGivesTheSameOutcome) {
     EXPECT_EQ(collapse(), collapse());
 }
 
+/// A box meets a triangle through a different test from the one it meets another box with.
+TEST_F(RigidbodyTest, ABoxSlidingFastOverATriangleFloorStaysOnItsSurface) {
+    Quad("Floor", {{-500, 0, -500}, {-500, 0, 500}, {500, 0, 500}, {500, 0, -500}});
+    for (const Vec3 size : {Vec3(0.56f, 0.34f, 1.7f), Vec3(1.8f, 1.4f, 4.4f)}) {
+        for (const float heading : {0.0f, 30.0f, 90.0f}) {
+            BoxCollider& box = Box("Crate", {0, size.y / 2, 0}, size, FromEuler(0, heading, 0));
+            Rigidbody& body = box.Owner().Add<Rigidbody>();
+            body.SetMass(200 * size.x * size.y * size.z);
+            body.SetVelocity(body.Owner().Forward() * 8.4f);
+            float lowest = 0;
+            for (int i = 0; i < 100; ++i) {
+                Step();
+                lowest = std::min(lowest, box.WorldBounds().min.y);
+            }
+            EXPECT_GT(lowest, -0.01f) << size.x << " at " << heading;
+            EXPECT_LT(box.WorldBounds().min.y, 0.01f) << size.x << " at " << heading;
+            body.Owner().SetActive(false);
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The playtest program as another process: killed while trading, and run twice on the same save.
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -27,7 +28,9 @@ int FromEnvironment(const char* name, int fallback) {
     return text ? std::atoi(text) : fallback;
 }
 
-fs::path Playtest() { return fs::read_symlink("/proc/self/exe").parent_path() / "playtest"; }
+/// Beside this program, by the name it was started with: a cross-built test is started through a script that runs
+/// it under the emulator, and the playtest program has a script of the same kind beside that one.
+fs::path Playtest() { return fs::path(program_invocation_name).parent_path() / "playtest"; }
 
 /// A playtest run whose standard output is read line by line.
 class Game {

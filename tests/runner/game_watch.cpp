@@ -15,6 +15,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/core/type_info.h"
 #include "engine/core/value.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/scenes.h"
@@ -33,6 +34,10 @@ constexpr double kLongestHelplessSpell = 15;
 /// Room around the scenery, for a car in the air above its edge.
 constexpr float kWorldMargin = 20;
 constexpr size_t kMegabyte = 1 << 20;
+/// A car's underside lies this far below the ground under it only when it has sunk into that ground.
+constexpr float kDeepestSink = 0.3f;
+/// How far below the ground the search for a car's underside starts.
+constexpr float kSinkSearchDepth = 5;
 /// Lists longer than this are tables, not state.
 constexpr size_t kLongestCheckedList = 64;
 
@@ -114,6 +119,30 @@ bool IsGettingInOrOut() {
     return player && player.Member("IsInOutAnimationPlaying").value_or(Value()).ToString() == "true";
 }
 
+/// The scenery straight below the car's middle, seen from just above its roof (so not a bridge over it), and the
+/// car's own underside on that line.
+std::optional<std::pair<RaycastHit, RaycastHit>> GroundAndUnderside(SceneObject& car) {
+    const Ref<Rigidbody> body = car.Get<Rigidbody>();
+    Bounds bounds;
+    for (const Ref<Collider> collider : car.GetAllInChildren<Collider>()) {
+        if (!collider->IsTrigger() && collider->AttachedBody() == body) bounds.Include(collider->WorldBounds());
+    }
+    if (bounds.IsEmpty()) return std::nullopt;
+    const Vec3 middle = bounds.Center();
+    const Vec3 roof{middle.x, bounds.max.y + 0.01f, middle.z};
+    std::optional<RaycastHit> ground;
+    for (Ray ray{roof, -kUp}; !ground || ground->collider->AttachedBody(); ray.origin.y = ground->point.y - 0.001f) {
+        ground = Physics::Raycast(ray, ray.origin.y - bounds.min.y + kSinkSearchDepth, {.ignore = car});
+        if (!ground) return std::nullopt;
+    }
+    for (Ray ray{{middle.x, ground->point.y - kSinkSearchDepth, middle.z}, kUp};;) {
+        const auto hit = Physics::Raycast(ray, roof.y - ray.origin.y);
+        if (!hit) return std::nullopt;
+        if (hit->collider->AttachedBody() == body) return std::pair(*ground, *hit);
+        ray.origin.y = hit->point.y + 0.001f;
+    }
+}
+
 double Megabytes(size_t bytes) { return static_cast<double>(bytes) / kMegabyte; }
 
 }  // namespace
@@ -154,7 +183,7 @@ void GameWatch::AfterFrame() {
 }
 
 void GameWatch::CheckPlayerCar() const {
-    const SceneObject* car = PlayerCar();
+    SceneObject* car = PlayerCar();
     if (!car) return;
     car->Walk(Include::ActiveOnly, [&](const SceneObject& object) {
         for (const auto& component : object.Components()) {
@@ -166,6 +195,14 @@ void GameWatch::CheckPlayerCar() const {
         }
         return true;
     });
+    const auto found = GroundAndUnderside(*car);
+    if (!found) return;
+    const auto& [ground, underside] = *found;
+    if (underside.point.y < ground.point.y - kDeepestSink) {
+        throw ScriptError("the player's car {} has sunk {:.2f} m into {}: its {} is at {}", Describe(*car),
+                          ground.point.y - underside.point.y, Describe(ground.collider->Owner()),
+                          Describe(underside.collider->Owner()), Value::Of(underside.point).ToString());
+    }
 }
 
 void GameWatch::CheckObjects() {

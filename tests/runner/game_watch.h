@@ -12,7 +12,8 @@ class SceneObject;
 
 /// Looks over the running game after every frame and throws `ScriptError` at the first thing that no player should
 /// ever meet: a logged error, a pose or a car's number that is not finite, a body or the character out of the world,
-/// a heap that keeps growing, or a long spell in which the player is neither on foot nor at the wheel.
+/// the player's car sunk into the ground under it, a heap that keeps growing, or a long spell in which the player is
+/// neither on foot nor at the wheel.
 class GameWatch {
 public:
     GameWatch();

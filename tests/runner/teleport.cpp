@@ -1,5 +1,6 @@
 #include "tests/runner/teleport.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
 #include "tests/runner/words.h"
@@ -9,11 +10,11 @@ namespace {
 constexpr float kSearchHeight = 200;
 constexpr float kClearance = 0.02f;
 
-Quat HeadingOf(const SceneObject& object) { return AngleAxis(object.EulerAngles().y, kUp); }
+Quat HeadingOf(const Pose& pose) { return AngleAxis(ToEuler(pose.rotation).y, kUp); }
 
 /// Of all the scenery above and below the spot, the surface nearest to the target's own height: not a roof over it.
-RaycastHit FindGround(const SceneObject& target, Vec2 offset, SceneObject& traveller) {
-    const Vec3 spot = target.Position() + HeadingOf(target) * Vec3(offset.x, 0, offset.y);
+RaycastHit FindGround(const Pose& target, Vec2 offset, SceneObject& traveller) {
+    const Vec3 spot = target.position + HeadingOf(target) * Vec3(offset.x, 0, offset.y);
     std::optional<RaycastHit> ground;
     Ray ray{spot + kUp * kSearchHeight, -kUp};
     while (const auto hit = Physics::Raycast(ray, 2 * kSearchHeight, {.ignore = traveller})) {
@@ -35,18 +36,45 @@ float RideHeight(const SceneObject& car) {
     return height;
 }
 
-}  // namespace
-
-void TeleportWalker(SceneObject& walker, const SceneObject& target, Vec2 offset) {
-    const Vec3 position = FindGround(target, offset, walker).point + kUp * kClearance;
-    const Quat facing = offset == Vec2() ? Quat() : LookRotation({-offset.x, 0, -offset.y});
-    walker.SetWorldPose({position, HeadingOf(target) * facing});
+/// Whether one of the car's solid boxes stands in something, such as a closed gate, where the car now is.
+bool IsBlocked(SceneObject& car) {
+    std::array<Ref<Collider>, 1> found;
+    for (const Ref<BoxCollider> box : car.GetAllInChildren<BoxCollider>()) {
+        if (box->IsTrigger() || !box->Owner().ActiveInHierarchy()) continue;
+        const SceneObject& holder = box->Owner();
+        const Vec3 half = glm::max(glm::abs(box->Size() * holder.WorldScale()) / 2.0f - kClearance, Vec3(0));
+        if (Physics::OverlapBox(holder.TransformPoint(box->Center()), half, holder.Rotation(), found,
+                                {.ignore = car})) {
+            return true;
+        }
+    }
+    return false;
 }
 
-void TeleportCar(SceneObject& car, const SceneObject& target, Vec2 offset) {
+void PlaceCar(SceneObject& car, const Pose& target, Vec2 offset) {
     const RaycastHit ground = FindGround(target, offset, car);
     const Quat rotation = FromToRotation(kUp, ground.normal) * HeadingOf(target);
     car.SetWorldPose({ground.point + ground.normal * (RideHeight(car) + kClearance), rotation});
+}
+
+}  // namespace
+
+void TeleportWalker(SceneObject& walker, const SceneObject& target, Vec2 offset) {
+    const Vec3 position = FindGround(target.WorldPose(), offset, walker).point + kUp * kClearance;
+    const Quat facing = offset == Vec2() ? Quat() : LookRotation({-offset.x, 0, -offset.y});
+    walker.SetWorldPose({position, HeadingOf(target.WorldPose()) * facing});
+}
+
+void TeleportCar(SceneObject& car, const SceneObject& target, Vec2 offset) {
+    const Pose anchor = target.WorldPose();  // The target may be the car itself.
+    // A car put into a solid is thrown out of it, through the road if that way is shortest: so it is moved ahead
+    // or back, a metre at a time, to the nearest spot where it stands clear.
+    constexpr float kLongestShift = 10;
+    PlaceCar(car, anchor, offset);
+    for (float shift = 1; shift <= kLongestShift && IsBlocked(car); shift = shift > 0 ? -shift : 1 - shift) {
+        PlaceCar(car, anchor, offset + Vec2(0, shift));
+    }
+    if (IsBlocked(car)) PlaceCar(car, anchor, offset);
     car.Get<Rigidbody>()->SetVelocity({});
     car.Get<Rigidbody>()->SetAngularVelocity({});
     for (const Ref<WheelCollider> wheel : car.GetAllInChildren<WheelCollider>()) wheel->StopSpinning();

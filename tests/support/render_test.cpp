@@ -1,5 +1,7 @@
 #include "tests/support/render_test.h"
 
+#include <cstdlib>
+
 #include "engine/render/camera.h"
 #include "engine/render/headless_context.h"
 #include "engine/render/renderer.h"
@@ -19,7 +21,11 @@ auto* const shared = static_cast<SharedContext*>(testing::AddGlobalTestEnvironme
 }  // namespace
 
 void StartHeadlessRenderer() {
-    if (!Renderer::IsStarted()) shared->context.emplace();
+    if (Renderer::IsStarted()) return;
+    // The driver writes compiled shaders to its disk cache from a thread of its own, which can still be at work when
+    // the test program ends, and then the leak checker cannot stop it. A test compiles its shaders afresh instead.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    shared->context.emplace();
 }
 
 Image Photograph(Vec3 from, Vec3 at, float fieldOfView) {

@@ -35,7 +35,7 @@ constexpr double kLongestHelplessSpell = 15;
 constexpr float kWorldMargin = 20;
 constexpr size_t kMegabyte = 1 << 20;
 /// A car's underside lies this far below the ground under it only when it has sunk into that ground.
-constexpr float kDeepestSink = 0.3f;
+constexpr float kDeepestSink = 0.1f;
 /// How far below the ground the search for a car's underside starts.
 constexpr float kSinkSearchDepth = 5;
 /// Lists longer than this are tables, not state.

@@ -167,4 +167,17 @@ TEST_F(ScriptTest, GotoFindsTheGroundUnderARoofAndFacesTheTarget) {
     EXPECT_THAT(Play("goto Crate 100 0"), HasSubstr("no ground"));
 }
 
+TEST_F(ScriptTest, GotoIntoAWallTooHighToClimbStopsShortOfIt) {
+    // As beside a road: the floor ends where the wall begins, so only the wall's top lies under the spot.
+    SceneObject& floor = Spawn<BoxCollider>().Owner();
+    floor.SetLocalScale({5, 1, 50});
+    floor.SetPosition({0, -0.5f, 0});
+    SceneObject& wall = Spawn<BoxCollider>().Owner();
+    wall.SetLocalScale({4, 60, 50});
+    wall.SetPosition({4.5f, 29, 0});
+    const SceneObject& walker = Spawn<CharacterController>().Owner();
+    EXPECT_EQ(Play("goto Crate 4 0"), "");
+    EXPECT_THAT(walker.Position(), IsNear(Vec3(2, 0, 0), 0.05f));
+}
+
 }  // namespace

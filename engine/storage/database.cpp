@@ -100,6 +100,15 @@ void Database::Put(std::string_view key, const Store::StoredValue& value) {
 void Database::Erase(std::string_view key) { RunFor(erase_, key); }
 
 void Database::CopyTo(const std::filesystem::path& file) {
-    const Statement copy = Prepare("VACUUM INTO ?1");
-    RunFor(copy, file.string());
+    // Page by page, which is several times faster than rebuilding the table and its index into the copy.
+    sqlite3* target = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &target);
+    const std::unique_ptr<sqlite3, Closer> copy(target);
+    if (opened != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(target), false);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_.get(), "main");
+    if (!backup) throw DatabaseError(sqlite3_errmsg(target), false);
+    sqlite3_backup_step(backup, -1);
+    if (const int result = sqlite3_backup_finish(backup); result != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errstr(result), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+    }
 }

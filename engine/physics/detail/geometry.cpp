@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
@@ -16,11 +17,37 @@ constexpr float kMinSize = 0.002f;
 constexpr float kHullMargin = 0.01f;  // Bullet adds it to the outside of a hull.
 constexpr int kUpAxis = 1;
 
+/// Gives a box its faces, so that it lies on a triangle by a whole face. Finding them from the corners made loading a
+/// scene of thousands of boxes eight times slower, so they are the faces of a unit box, found once, stretched to this
+/// one.
+void GiveFaces(btBoxShape& box) {
+    static const btConvexPolyhedron kUnitFaces = [] {
+        btBoxShape unit(btVector3(1, 1, 1));
+        unit.initializePolyhedralFeatures();
+        return *unit.getConvexPolyhedron();
+    }();
+    btConvexPolyhedron faces = kUnitFaces;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    for (int i = 0; i < faces.m_vertices.size(); ++i) faces.m_vertices[i] *= half;
+    for (int i = 0; i < faces.m_faces.size(); ++i) {
+        btFace& face = faces.m_faces[i];
+        const btVector3 normal(face.m_plane[0], face.m_plane[1], face.m_plane[2]);
+        face.m_plane[3] = -normal.dot(faces.m_vertices[face.m_indices[0]]);
+    }
+    // What the faces' own initialisation would find again, by a costly search, for any stretched box.
+    faces.m_localCenter *= half;
+    faces.m_extents *= half;
+    faces.mC *= half;
+    faces.mE *= half;
+    faces.m_radius *= half[half.minAxis()];
+    box.setPolyhedralFeatures(faces);
+}
+
 }  // namespace
 
 Geometry Geometry::Box(Vec3 size) {
     auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(size), kMinSize) / 2.0f));
-    box->initializePolyhedralFeatures();  // So that it lies on a triangle by a whole face.
+    GiveFaces(*box);
     return {.shape = std::move(box)};
 }
 

@@ -105,6 +105,8 @@ void Database::CopyTo(const std::filesystem::path& file) {
     const int opened = sqlite3_open(file.c_str(), &target);
     const std::unique_ptr<sqlite3, Closer> copy(target);
     if (opened != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(target), false);
+    // The copy is renamed into place only once it is whole, so it needs neither a journal nor a wait for the disk.
+    sqlite3_exec(target, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_.get(), "main");
     if (!backup) throw DatabaseError(sqlite3_errmsg(target), false);
     sqlite3_backup_step(backup, -1);

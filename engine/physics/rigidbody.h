@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace Physics::detail {
@@ -65,11 +66,18 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
+    /// Every contact of this body's shape, for a component that is not on the body's object: such a component's own
+    /// collision hooks hear only the colliders of its object. Raised from the body's hooks, in the same order.
+    Event<ContactPhase, const Collision&> OnCollision;
+
     static void Describe(TypeBuilder<Rigidbody>& type);
 
 private:
     friend class Physics::detail::Body;
 
+    void OnCollisionEnter(const Collision& collision) override { OnCollision.Raise(ContactPhase::Enter, collision); }
+    void OnCollisionStay(const Collision& collision) override { OnCollision.Raise(ContactPhase::Stay, collision); }
+    void OnCollisionExit(const Collision& collision) override { OnCollision.Raise(ContactPhase::Exit, collision); }
     void OnEnable() override;
     void OnDisable() override;
     void OnPlacementChanged(SceneObject& origin) override;

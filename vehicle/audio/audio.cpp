@@ -44,7 +44,14 @@ float SquealOf(const Zolt_Axle& axle) {
 
 }  // namespace
 
-void Zolt_Audio::OnCollision(const Collision& collision) {
+void Zolt_Audio::OnCreate() {
+    Zolt_Component::OnCreate();
+    ListenToCarCollisions([this](ContactPhase phase, const Collision& collision) {
+        if (phase == ContactPhase::Enter) PlayCrash(collision);
+    });
+}
+
+void Zolt_Audio::PlayCrash(const Collision& collision) {
     if (crashSound.audioClips.empty() || !IsActiveAndEnabled()) return;
     const Clip& clip = crashSound.RandomClip();
     if (!clip) return;

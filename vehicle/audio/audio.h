@@ -11,7 +11,6 @@ public:
     std::vector<Ref<AudioSource>> allAudioSources;
     std::vector<bool> audioStatesBeforeDisabling;
 
-    void OnCollision(const Collision& collision);
     void DeflateWheel() { PlayTyreEvent(wheelDeflateSound); }
     void InflateWheel() { PlayTyreEvent(wheelInflateSound); }
     /// Removes the engine layers for good, for a car whose engine something else plays.
@@ -22,7 +21,9 @@ public:
 private:
     enum class Playing { OnDemand, LoopOnDemand, Always, Once };
 
+    void PlayCrash(const Collision& collision);
     void RegisterWith(Zolt_CarController& car) override;
+    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -14,8 +14,6 @@
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
-#include "vehicle/effects/damage.h"
-#include "vehicle/effects/particles.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/lights/lights.h"
 
@@ -102,18 +100,10 @@ void Zolt_CarController::OnDisable() {
 
 void Zolt_CarController::OnCollisionEnter(const Collision& collision) {
     Zolt_Events::OnZoltCollision->Raise(this, collision);
-    if (const Ref<Zolt_Damage> damage = Damage()) damage->OnCollision(collision);
-    if (const Ref<Zolt_Particles> particles = Particles()) particles->OnCollision(collision);
-    if (const Ref<Zolt_Audio> audio = Audio()) audio->OnCollision(collision);
 }
 
 void Zolt_CarController::OnCollisionStay(const Collision& collision) {
     Zolt_Events::OnZoltCollision->Raise(this, collision);
-    if (const Ref<Zolt_Particles> particles = Particles()) particles->OnContactStay(collision);
-}
-
-void Zolt_CarController::OnCollisionExit(const Collision& /*collision*/) {
-    if (const Ref<Zolt_Particles> particles = Particles()) particles->OnContactEnd();
 }
 
 void Zolt_CarController::OnFrame() {

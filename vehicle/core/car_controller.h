@@ -93,7 +93,6 @@ private:
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
-    void OnCollisionExit(const Collision& collision) override;
 
     void ReadPlayerInputs();
     void ReadVehicleInputs();

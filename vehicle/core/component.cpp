@@ -1,6 +1,7 @@
 #include "vehicle/core/component.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/ground_materials.h"
 #include "vehicle/core/settings.h"
@@ -22,6 +23,11 @@ void Zolt_Component::Initialize(Ref<Zolt_CarController> connectedCarController) 
 void Zolt_Component::FindCar() {
     carController_ = Owner().GetInParent<Zolt_CarController>();
     if (carController_) RegisterWith(*carController_);
+}
+
+void Zolt_Component::ListenToCarCollisions(std::function<void(ContactPhase, const Collision&)> listener) {
+    const Ref<Zolt_CarController> car = CarController();
+    if (const Ref<Rigidbody> body = car ? car->Rigid() : nullptr) body->OnCollision.Add(this, std::move(listener));
 }
 
 void Zolt_Component::OnCreate() {

@@ -62,6 +62,8 @@ protected:
     virtual void RegisterWith(Zolt_CarController& /*car*/) {}
     /// False for a part that may also live outside a car.
     virtual bool NeedsCar() const { return true; }
+    /// Has `listener` hear every contact of the car's body for as long as this part lives, enabled or not.
+    void ListenToCarCollisions(std::function<void(ContactPhase, const Collision&)> listener);
 
 private:
     void FindCar();

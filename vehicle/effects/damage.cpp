@@ -93,7 +93,13 @@ void Zolt_Damage::OnStart() {
     detachableParts = CarController()->Owner().GetAllInChildren<Zolt_DetachablePart>(Include::Inactive);
 }
 
-void Zolt_Damage::OnCollision(const Collision& collision) {
+void Zolt_Damage::OnCreate() {
+    Zolt_Component::OnCreate();
+    ListenToCarCollisions([this](ContactPhase phase, const Collision& collision) { OnCarCollision(phase, collision); });
+}
+
+void Zolt_Damage::OnCarCollision(ContactPhase phase, const Collision& collision) {
+    if (phase != ContactPhase::Enter) return;
     const float impact = std::abs(glm::dot(collision.relativeVelocity, collision.contacts.front().normal));
     if (!Enabled() || impact <= harmlessImpact) return;
     for (const Ref<Zolt_DetachablePart> part : detachableParts) {

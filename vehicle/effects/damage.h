@@ -39,13 +39,12 @@ public:
     float damageRadius = 0.6f;
     std::vector<Ref<Zolt_DetachablePart>> detachableParts;
 
-    /// Called by the car.
-    void OnCollision(const Collision& collision);
-
     static void Describe(TypeBuilder<Zolt_Damage>& type);
 
 private:
+    void OnCarCollision(ContactPhase phase, const Collision& collision);
     void RegisterWith(Zolt_CarController& car) override;
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;

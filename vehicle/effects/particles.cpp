@@ -73,7 +73,20 @@ void Zolt_Particles::OnFrame() {
     RunEmitter(scratchSparks, Time::Now() < scratchUntil_, velocity * kSparkDraught);
 }
 
-void Zolt_Particles::OnCollision(const Collision& collision) {
+void Zolt_Particles::OnCreate() {
+    Zolt_Component::OnCreate();
+    ListenToCarCollisions([this](ContactPhase phase, const Collision& collision) { OnCarCollision(phase, collision); });
+}
+
+void Zolt_Particles::OnCarCollision(ContactPhase phase, const Collision& collision) {
+    switch (phase) {
+        case ContactPhase::Enter: return SparkAt(collision);
+        case ContactPhase::Stay: return ScratchAt(collision);
+        case ContactPhase::Exit: scratchUntil_ = 0;
+    }
+}
+
+void Zolt_Particles::SparkAt(const Collision& collision) {
     const ContactPoint& contact = collision.contacts.front();
     const float impact = std::abs(glm::dot(collision.relativeVelocity, contact.normal));
     if (!Enabled() || !contactSparks || impact < kSparkSpeed) return;
@@ -82,7 +95,7 @@ void Zolt_Particles::OnCollision(const Collision& collision) {
     contactSparks->Emit(static_cast<int>(impact * kSparksPerMps));
 }
 
-void Zolt_Particles::OnContactStay(const Collision& collision) {
+void Zolt_Particles::ScratchAt(const Collision& collision) {
     const ContactPoint& contact = collision.contacts.front();
     const float sliding = glm::length(ProjectOnPlane(collision.relativeVelocity, contact.normal));
     if (!Enabled() || !scratchSparks || sliding < kSparkSpeed) return;

@@ -22,17 +22,16 @@ public:
     /// Made on first use, from the ground materials' templates.
     const std::vector<WheelEmitters>& WheelParticles();
 
-    /// Called by the car.
-    void OnCollision(const Collision& collision);
-    void OnContactStay(const Collision& collision);
-    void OnContactEnd() { scratchUntil_ = 0; }
-
     void Reload() override;
 
     static void Describe(TypeBuilder<Zolt_Particles>& type);
 
 private:
+    void OnCarCollision(ContactPhase phase, const Collision& collision);
+    void SparkAt(const Collision& collision);
+    void ScratchAt(const Collision& collision);
     void RegisterWith(Zolt_CarController& car) override;
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

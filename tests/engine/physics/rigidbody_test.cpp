@@ -67,9 +67,19 @@ TEST_F(RigidbodyTest, ACollisionNamesBothCollidersAndCarriesTheImpulse) {
         EXPECT_THAT(collision.contacts[0].normal, IsNear(-kForward, 0.01f));
         EXPECT_NEAR(collision.contacts[0].point.z, 3.5f, 0.1f);
     };
+    // An object below the body, with no collider of its own, hears the body's contacts only through its event.
+    SceneObject& cabin = body.Owner().AddChild("Cabin");
+    TouchRecorder& cabinHooks = cabin.Add<TouchRecorder>();
+    std::vector<std::string> cabinHeard;
+    body.OnCollision.Add(&cabinHooks, [&](ContactPhase phase, const Collision& collision) {
+        if (phase == ContactPhase::Stay) return;
+        cabinHeard.push_back((phase == ContactPhase::Enter ? "hit " : "leave ") + collision.collider->Owner().Name());
+    });
     body.SetVelocity({0, 0, 8});
     RunFor(1);
     EXPECT_THAT(heard.Take(), ElementsAre("hit Wall", "leave Wall"));
+    EXPECT_THAT(cabinHooks.Take(), ElementsAre());
+    EXPECT_THAT(cabinHeard, ElementsAre("hit Wall", "leave Wall"));
 }
 
 TEST_F(RigidbodyTest, FallsOnceItsSupportIsFilteredOutOrGone) {

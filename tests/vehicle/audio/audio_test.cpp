@@ -1,6 +1,7 @@
 #include "vehicle/audio/audio.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
 #include "tests/support/engine_test.h"
 #include "vehicle/addons/exhausts.h"
@@ -26,6 +27,7 @@ protected:
     CarAudioTest() {
         Resources::SetDirectory(noSettings_.Path());
         SceneObject::Assemble("Car", [this](SceneObject& root) {
+            root.Add<Rigidbody>().SetKinematic(true);
             car_ = root.Add<Zolt_CarController>();
             car_->SetEnabled(false);
             car_->maxEngineRPM = 8000;
@@ -134,7 +136,7 @@ TEST_F(CarAudioTest, ACrashSoundsWhereItHappenedAndAsLoudAsItsImpulse) {
     audio_->crashSound.audioClips = {Clip("Crash")};
     const std::array contacts{ContactPoint{.point = {1, 2, 3}}};
     for (const auto& [impulse, volume] : {std::pair{10'000.0f, 0.5f}, {50'000.0f, 1.0f}}) {
-        audio_->OnCollision({.impulse = kRight * impulse, .contacts = contacts});
+        car_->Rigid()->OnCollision.Raise(ContactPhase::Enter, {.impulse = kRight * impulse, .contacts = contacts});
         EXPECT_EQ(audio_->crashSound.audioSource->volume, volume);
         EXPECT_EQ(audio_->crashSound.audioSource->Owner().Position(), contacts[0].point);
     }

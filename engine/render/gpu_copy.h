@@ -7,4 +7,7 @@ public:
     virtual ~GpuCopy() = default;
     GpuCopy(const GpuCopy&) = delete;
     GpuCopy& operator=(const GpuCopy&) = delete;
+
+    /// False once the graphics context that held it has ended.
+    virtual bool IsAlive() const = 0;
 };

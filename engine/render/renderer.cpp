@@ -1,9 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <EGL/egl.h>
-#include <dlfcn.h>
 
 #include "engine/core/per_run.h"
+#include "engine/render/gl/driver.h"
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/pipeline.h"
 
@@ -12,7 +12,6 @@ namespace {
 /// The driver may be gone by the time statics are destroyed, so what is left then is only forgotten.
 struct Context {
     std::unique_ptr<Pipeline> pipeline;
-    bool isSoftware = false;
 
     ~Context() { GlObject::EndContext(); }
 } context;
@@ -20,43 +19,39 @@ struct Context {
 PerRun<Event<DrawList&>> drawOverlay;
 PerRun<Event<DrawList&, const Camera&>> drawWorld;
 
-bool DriverIsSoftware() {
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                               [driver](const char* name) { return driver.find(name) != std::string_view::npos; });
-}
-
-/// A driver keeps a few allocations in its statics. If it were unloaded with its context, a leak checker would report
-/// them without a name that could be suppressed. The vendor's name is a text inside the driver's library.
-void KeepDriverLoaded() {
-    Dl_info driver;
-    if (dladdr(glGetString(GL_VENDOR), &driver)) dlopen(driver.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
 Pipeline& StartedPipeline() {
     if (!context.pipeline) throw std::logic_error("the renderer has not been started");
     return *context.pipeline;
+}
+
+/// The pipeline asks the run that is current, which may change while it lasts, for what to draw besides the scene.
+Pipeline::Listeners RunListeners() {
+    return {
+        .overlay = [](DrawList& list) { drawOverlay->Raise(list); },
+        .world = [](DrawList& list, const Camera& camera) { drawWorld->Raise(list, camera); },
+    };
 }
 
 }  // namespace
 
 void Renderer::Start() {
     if (IsStarted()) throw std::logic_error("the renderer has been started already");
-    KeepDriverLoaded();
-    context.isSoftware = DriverIsSoftware();
-    context.pipeline = std::make_unique<Pipeline>();
+    Driver::Learn();
+    context.pipeline = std::make_unique<Pipeline>(RunListeners());
+    Texture::SetPendingDrawer([](const Texture& texture) { context.pipeline->DrawTextures(&texture); });
 }
 
 void Renderer::Stop() {
+    Texture::SetPendingDrawer(nullptr);
     GpuMesh::ReturnAllToMemory();
     context.pipeline.reset();
-    context.isSoftware = false;
+    Driver::Forget();
     GlObject::EndContext();
 }
 
 bool Renderer::IsStarted() { return context.pipeline != nullptr; }
 
-bool Renderer::IsSoftware() { return context.isSoftware; }
+bool Renderer::IsSoftware() { return Driver::IsSoftware(); }
 
 void Renderer::DrawFrame() { StartedPipeline().DrawToWindow(); }
 
@@ -80,7 +75,3 @@ FrameStatistics Renderer::LastFrame() { return IsStarted() ? context.pipeline->S
 Event<DrawList&>& Renderer::OnDrawOverlay() { return *drawOverlay; }
 
 Event<DrawList&, const Camera&>& Renderer::OnDrawWorld() { return *drawWorld; }
-
-void Renderer::detail::DrawCamerasOf(const Texture& texture) {
-    if (IsStarted()) context.pipeline->DrawTextures(&texture);
-}

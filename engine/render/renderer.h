@@ -1,18 +1,12 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/render/frame_statistics.h"
 #include "engine/render/image.h"
 
 class Camera;
 class DrawList;
 class Texture;
-
-/// What the last frame took to draw, over all its cameras.
-struct FrameStatistics {
-    int drawCalls = 0;
-    int triangles = 0;
-    int shadowTriangles = 0;
-};
 
 /// Draws the scene. Without a graphics context everything else in this folder still works, and nothing is drawn.
 /// The renderer never draws by itself: a host that shows frames calls `DrawFrame` in `FramePhase::Draw` and swaps, and
@@ -44,10 +38,5 @@ Event<DrawList&>& OnDrawOverlay();
 /// Raised for each camera that is drawn, to collect what stands in the world. Listeners apply the camera's culling mask
 /// and add their shapes far to near.
 Event<DrawList&, const Camera&>& OnDrawWorld();
-
-namespace detail {
-/// Brings a render target up to date before it is read.
-void DrawCamerasOf(const Texture& texture);
-}  // namespace detail
 
 }  // namespace Renderer

@@ -1,7 +1,10 @@
 #include "engine/render/texture.h"
 
-#include "engine/render/gl/gpu_texture.h"
-#include "engine/render/renderer.h"
+namespace {
+
+std::function<void(const Texture&)> drawPending;
+
+}  // namespace
 
 Texture::Texture(Image image, TextureSampling sampling) : image_(std::move(image)), sampling_(sampling) {}
 
@@ -12,10 +15,30 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
     return target;
 }
 
+void Texture::SetPendingDrawer(std::function<void(const Texture&)> draw) { drawPending = std::move(draw); }
+
 Image Texture::Pixels() const { return pixelsOnCardOnly_ ? Image(cardSize_.x, cardSize_.y) : image_; }
 
+GpuTextureCopy* Texture::LiveCopy() const { return gpu_ && gpu_->IsAlive() ? gpu_.get() : nullptr; }
+
+std::optional<Image> Texture::ReadDrawn() const {
+    const GpuTextureCopy* copy = LiveCopy();
+    return copy ? copy->ReadDrawn() : std::nullopt;
+}
+
+GpuTextureCopy& Texture::CardCopy(const Upload& upload) const {
+    if (GpuTextureCopy* copy = LiveCopy()) return *copy;
+    gpu_ = pixelsOnCardOnly_ ? upload(Pixels(), sampling_) : upload(image_, sampling_);
+    if (isTarget_ && !pixelsOnCardOnly_) {
+        cardSize_ = {image_.Width(), image_.Height()};
+        image_ = {};
+        pixelsOnCardOnly_ = true;
+    }
+    return *gpu_;
+}
+
 Image& Texture::Edit() {
-    if (auto drawn = GpuTexture::ReadDrawn(*this)) {
+    if (auto drawn = ReadDrawn()) {
         image_ = std::move(*drawn);
     } else if (pixelsOnCardOnly_) {
         image_ = Pixels();
@@ -26,8 +49,8 @@ Image& Texture::Edit() {
 }
 
 Image Texture::Read() const {
-    Renderer::detail::DrawCamerasOf(*this);
-    if (auto drawn = GpuTexture::ReadDrawn(*this)) return std::move(*drawn);
+    if (drawPending) drawPending(*this);
+    if (auto drawn = ReadDrawn()) return std::move(*drawn);
     return Pixels();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/render/gpu_copy.h"
 #include "engine/render/image.h"
@@ -16,6 +18,13 @@ enum class TextureFilter {
 struct TextureSampling {
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Mipmapped;
+};
+
+/// What the renderer keeps on the graphics card for a texture.
+class GpuTextureCopy : public GpuCopy {
+public:
+    /// Nothing unless a camera has drawn into it.
+    virtual std::optional<Image> ReadDrawn() const = 0;
 };
 
 /// A picture to draw with. Texture coordinate (0, 0) is its top left and (1, 1) its bottom right, for what a camera
@@ -43,16 +52,25 @@ public:
     /// Scales the contents. False, with nothing changed, unless both sizes are in [1, kMaxSize].
     bool Resize(int width, int height);
 
-private:
-    friend class GpuTexture;
+    /// For the renderer: its copy on the graphics card, made by `upload` if there is none that lives. A render
+    /// target's pixels then stay on the card alone.
+    using Upload = std::function<std::unique_ptr<GpuTextureCopy>(const Image& pixels, TextureSampling sampling)>;
+    GpuTextureCopy& CardCopy(const Upload& upload) const;
 
+    /// Set by the renderer while it is started: draws the cameras that are due to draw into a texture, before it is
+    /// read.
+    static void SetPendingDrawer(std::function<void(const Texture&)> draw);
+
+private:
     /// What the texture holds in main memory: blank for a target whose pixels are on the card alone.
     Image Pixels() const;
+    GpuTextureCopy* LiveCopy() const;
+    std::optional<Image> ReadDrawn() const;
 
     mutable Image image_;  // Empty while the pixels are on the card alone.
     TextureSampling sampling_;
     bool isTarget_ = false;
     mutable bool pixelsOnCardOnly_ = false;
     mutable glm::ivec2 cardSize_{};
-    mutable std::unique_ptr<GpuCopy> gpu_;
+    mutable std::unique_ptr<GpuTextureCopy> gpu_;
 };

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/render/renderer.h"
+#include "engine/render/gl/driver.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int trianglesInPart = 0;
 
 void HandOver(int triangles) {
     trianglesInPart += triangles;
-    if (trianglesInPart < kSoftwareTrianglesPerPart || !Renderer::IsSoftware()) return;
+    if (trianglesInPart < kSoftwareTrianglesPerPart || !Driver::IsSoftware()) return;
     glFlush();
     trianglesInPart = 0;
 }

@@ -61,6 +61,8 @@ public:
     /// Returns the number of triangles.
     int Draw(size_t submesh) const;
 
+    bool IsAlive() const override { return buffers_.IsAlive(); }
+
 private:
     MeshData Downloaded() const;
 

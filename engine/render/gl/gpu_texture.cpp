@@ -2,15 +2,14 @@
 
 #include <GLES2/gl2ext.h>
 
-#include "engine/render/renderer.h"
+#include "engine/render/gl/driver.h"
 
 namespace {
 
 /// Keeps a road's texture sharp into the distance. On the processor it would cost more than all else together.
 void FilterAnisotropically() {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (Renderer::IsSoftware() || extensions.find("GL_EXT_texture_filter_anisotropic") == std::string_view::npos)
-        return;
+    if (Driver::IsSoftware() || extensions.find("GL_EXT_texture_filter_anisotropic") == std::string_view::npos) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
 }
 
@@ -48,21 +47,9 @@ GpuTexture::GpuTexture(const Image& image, TextureSampling sampling) {
     if (sampling.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-GpuTexture* GpuTexture::Existing(const Texture& texture) {
-    auto* copy = static_cast<GpuTexture*>(texture.gpu_.get());
-    return copy && copy->texture_.IsAlive() ? copy : nullptr;
-}
-
 GpuTexture& GpuTexture::Of(const Texture& texture) {
-    if (Existing(texture)) return static_cast<GpuTexture&>(*texture.gpu_);
-    texture.gpu_ = texture.pixelsOnCardOnly_ ? std::make_unique<GpuTexture>(texture.Pixels(), texture.sampling_)
-                                             : std::make_unique<GpuTexture>(texture.image_, texture.sampling_);
-    if (texture.isTarget_ && !texture.pixelsOnCardOnly_) {
-        texture.cardSize_ = {texture.image_.Width(), texture.image_.Height()};
-        texture.image_ = {};
-        texture.pixelsOnCardOnly_ = true;
-    }
-    return static_cast<GpuTexture&>(*texture.gpu_);
+    return static_cast<GpuTexture&>(texture.CardCopy(
+        [](const Image& pixels, TextureSampling sampling) { return std::make_unique<GpuTexture>(pixels, sampling); }));
 }
 
 void GpuTexture::Bind(TextureUnit unit, const Texture& texture) { BindTexture(unit, Of(texture).texture_.Name()); }
@@ -73,8 +60,7 @@ const Framebuffer& GpuTexture::FramebufferOf(const Texture& texture) {
     return *copy.framebuffer_;
 }
 
-std::optional<Image> GpuTexture::ReadDrawn(const Texture& texture) {
-    const GpuTexture* copy = Existing(texture);
-    if (!copy || !copy->framebuffer_) return std::nullopt;
-    return copy->framebuffer_->Read();
+std::optional<Image> GpuTexture::ReadDrawn() const {
+    if (!framebuffer_) return std::nullopt;
+    return framebuffer_->Read();
 }

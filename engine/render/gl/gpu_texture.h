@@ -12,7 +12,7 @@ void BindTexture(TextureUnit unit, GLuint name);
 /// Sets how the texture bound last is sampled.
 void SetSampling(TextureSampling sampling);
 
-class GpuTexture final : public GpuCopy {
+class GpuTexture final : public GpuTextureCopy {
 public:
     GpuTexture(const Image& image, TextureSampling sampling);
 
@@ -20,11 +20,10 @@ public:
     static void Bind(TextureUnit unit, const Texture& texture);
     static const Framebuffer& FramebufferOf(const Texture& texture);
 
-    /// Nothing unless a camera has drawn into it.
-    static std::optional<Image> ReadDrawn(const Texture& texture);
+    bool IsAlive() const override { return texture_.IsAlive(); }
+    std::optional<Image> ReadDrawn() const override;
 
 private:
-    static GpuTexture* Existing(const Texture& texture);
     static GpuTexture& Of(const Texture& texture);
 
     GlObject texture_{GlObject::Kind::Texture};

@@ -29,7 +29,9 @@ void TurnUpsideDown(Image& image) {
 
 }  // namespace
 
-Pipeline::Pipeline() : surfaceShader_(kSurfaceShader) { glDisable(GL_DITHER); }
+Pipeline::Pipeline(Listeners listeners) : listeners_(std::move(listeners)), surfaceShader_(kSurfaceShader) {
+    glDisable(GL_DITHER);
+}
 
 Image Pipeline::Capture() {
     const Framebuffer& target = ScreenSized(offscreen_, 1);
@@ -55,7 +57,7 @@ void Pipeline::DrawFrame(GLuint framebuffer) {
         Clear(kBlack);
     }
 
-    Renderer::OnDrawOverlay().Raise(list_);
+    listeners_.overlay(list_);
     DrawInto(framebuffer, Screen::Size());
     drawLists_.DrawOnScreen(list_, Screen::Size());
     list_.Clear();
@@ -77,7 +79,7 @@ void Pipeline::DrawMainCamera(const Camera& camera, GLuint framebuffer) {
 }
 
 void Pipeline::DrawView(const Camera& camera, GLuint framebuffer) {
-    Renderer::OnDrawWorld().Raise(list_, camera);
+    listeners_.world(list_, camera);
 
     const View view(camera);
     const bool isPlan = camera.orthographic;

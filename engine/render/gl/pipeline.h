@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/billboards.h"
 #include "engine/render/gl/draw_list_pass.h"
 #include "engine/render/gl/framebuffer.h"
@@ -11,7 +13,15 @@
 /// Everything that the renderer keeps for one graphics context, and the order of the passes.
 class Pipeline {
 public:
-    Pipeline();
+    /// What it asks for, besides the scene, as it draws.
+    struct Listeners {
+        /// Collects what lies on top of the screen, once a frame.
+        std::function<void(DrawList&)> overlay;
+        /// Collects what stands in the world, for each camera.
+        std::function<void(DrawList&, const Camera&)> world;
+    };
+
+    explicit Pipeline(Listeners listeners);
 
     void DrawToWindow() { DrawFrame(kWindowFramebuffer); }
     Image Capture();
@@ -25,6 +35,7 @@ private:
     void DrawMainCamera(const Camera& camera, GLuint framebuffer);
     void DrawView(const Camera& camera, GLuint framebuffer);
 
+    Listeners listeners_;
     Shader surfaceShader_;
     ViewBlock viewBlock_;
     ShadowPass shadows_;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/render/frame_statistics.h"
 #include "engine/render/gl/shader.h"
-#include "engine/render/renderer.h"
 #include "engine/render/visibility.h"
 
 /// The sun's shadow map. It holds two squares side by side, each of which covers a disc that starts just behind the

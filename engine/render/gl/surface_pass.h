@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/frame_statistics.h"
 #include "engine/render/gl/shader.h"
 #include "engine/render/lamps.h"
-#include "engine/render/renderer.h"
 #include "engine/render/visibility.h"
 
 class DecalProjector;

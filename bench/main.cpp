@@ -1,6 +1,8 @@
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -12,17 +14,26 @@ namespace {
 
 using Run = benchmark::BenchmarkReporter::Run;
 
-/// Shows the runs as the console reporter does, and keeps them by name: `CarStep/ours/32`, `SimulateScene/city`.
-class Figures final : public benchmark::ConsoleReporter {
+/// Shows the runs as `--benchmark_format` asks, and keeps them by name: `CarStep/ours/32`, `SimulateScene/city`.
+class Figures final : public benchmark::BenchmarkReporter {
 public:
+    Figures() : shown_(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        shown_->ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             const std::string& args = run.run_name.args;
             runs_.insert_or_assign(run.run_name.function_name + (args.empty() ? "" : "/" + args), run);
         }
     }
+
+    void Finalize() override { shown_->Finalize(); }
+
+    /// Whether the runs are shown as a table for people, which the targets may follow on the same stream.
+    bool ShowsTable() const { return dynamic_cast<const benchmark::ConsoleReporter*>(shown_.get()) != nullptr; }
 
     std::optional<double> Counter(const std::string& benchmark, const std::string& counter) const {
         const auto run = runs_.find(benchmark);
@@ -38,6 +49,7 @@ public:
     }
 
 private:
+    std::unique_ptr<benchmark::BenchmarkReporter> shown_;
     std::map<std::string, Run> runs_;
 };
 
@@ -62,11 +74,11 @@ struct Target {
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets{
         {"start to first frame of play",
-         [](const Figures& f) { return f.Counter("StartToFirstFrame", "first_frame_s"); }, false, 1.5, "s"},
+         [](const Figures& f) { return f.Counter("StartToFirstFrame", "first_frame_s"); }, false, 0.5, "s"},
         {"peak memory from start to 120 frames of play",
-         [](const Figures& f) { return f.Counter("StartToFirstFrame", "peak_MiB"); }, false, 300, "MiB"},
+         [](const Figures& f) { return f.Counter("StartToFirstFrame", "peak_MiB"); }, false, 200, "MiB"},
         {"peak memory from start to 900 frames of play",
-         [](const Figures& f) { return f.Counter("PeakMemoryOfPlay", "peak_MiB"); }, false, 300, "MiB"},
+         [](const Figures& f) { return f.Counter("PeakMemoryOfPlay", "peak_MiB"); }, false, 200, "MiB"},
         {"driving downtown, Low quality", [](const Figures& f) { return f.Counter("DriveDowntown/0", "fps"); }, true,
          30, "fps"},
         {"driving downtown, Medium quality (shadows)",
@@ -104,11 +116,14 @@ std::string LoadAverage() {
     return fmt::format("{:.1f} {:.1f} {:.1f}", load[0], load[1], load[2]);
 }
 
-/// The table of targets; false if one of those measured falls short.
+/// The table of targets, after the runs; false if one of those measured falls short. JSON or CSV on standard output
+/// stays whole, as the table then goes to standard error.
 bool PrintTargets(const Figures& figures, const std::string& loadBefore) {
-    fmt::print("\nTargets (load average before {}, after {})\n\n", loadBefore, LoadAverage());
-    fmt::print("| {:<48} | {:>20} | {:>20} | {:<5} |\n", "figure", "measured", "target", "holds");
-    fmt::print("|{:-<50}|{:-<21}:|{:-<21}:|{:-<7}|\n", "", "", "", "");
+    std::FILE* const out = figures.ShowsTable() ? stdout : stderr;
+    std::fflush(stdout);
+    fmt::print(out, "\nTargets (load average before {}, after {})\n\n", loadBefore, LoadAverage());
+    fmt::print(out, "| {:<48} | {:>20} | {:>20} | {:<5} |\n", "figure", "measured", "target", "holds");
+    fmt::print(out, "|{:-<50}|{:-<21}:|{:-<21}:|{:-<7}|\n", "", "", "", "");
     bool allHold = true;
     for (const Target& target : Targets()) {
         const std::optional<double> value = target.measure(figures);
@@ -116,7 +131,7 @@ bool PrintTargets(const Figures& figures, const std::string& loadBefore) {
         allHold = allHold && (holds || !value);
         const std::string measured = value ? fmt::format("{:.3g} {}", *value, target.unit) : "not run";
         const std::string wanted = fmt::format("{} {:g} {}", target.atLeast ? ">=" : "<=", target.limit, target.unit);
-        fmt::print("| {:<48} | {:>20} | {:>20} | {:<5} |\n", target.figure, measured, wanted,
+        fmt::print(out, "| {:<48} | {:>20} | {:>20} | {:<5} |\n", target.figure, measured, wanted,
                    value ? (holds ? "yes" : "NO") : "");
     }
     return allHold;

@@ -1,16 +1,17 @@
 #include "engine/character/third_person_controller.h"
 
+#include "engine/render/camera.h"
+
 namespace {
 
 constexpr float kRetreatRate = 4;  // Per second.
-/// Left between the camera and what stopped it, so that the climb from there does not find the same wall at once.
+/// Left between the camera and what stopped it.
 constexpr float kSkin = 0.05f;
-
-// A boom shorter than this would show the character from inside: the camera climbs instead, and looks down.
-constexpr float kCrampedBelow = 1.2f;
-constexpr float kCrampedLift = 1.2f;
-constexpr float kCrampedPitch = 72;  // Degrees down: from right above, the head is in the picture.
-constexpr float kCrampRate = 6;      // Per second.
+/// Around the pivot, what the camera must keep in sight: the head and shoulders.
+constexpr float kSubjectRadius = 0.45f;
+/// Closer than this, the character itself is stippled, so that it does not fill the picture.
+constexpr float kStippledBelow = 1.6f;
+constexpr float kWhollyStippledBelow = 0.8f;
 
 }  // namespace
 
@@ -19,17 +20,21 @@ float ThirdPersonController::NextHeading(float heading, Vec3 wish) const {
     return LerpAngle(heading, std::atan2(wish.x, wish.z) * kRadToDeg, ApproachFactor(turnRate, Time::Delta()));
 }
 
-/// An obstacle brings the camera in at once; it eases back out when there is room again.
+/// An obstacle brings the camera in at once, along the line of sight; it eases back out when there is room again.
 Pose ThirdPersonController::NextCameraPose(bool isCut) {
     const Ray boom{SteadyPoint(pivotHeight), ViewRotation() * -kForward};
     const float room = Room(boom.origin, boom.direction, cameraDistance);
     distance_ = isCut ? room : std::min(room, Lerp(distance_, room, ApproachFactor(kRetreatRate, Time::Delta())));
+    KeepInSight(boom.origin);
+    return {boom.At(distance_), ViewRotation()};
+}
 
-    const float cramped = InverseLerp(kCrampedBelow, 0, distance_);
-    cramped_ = isCut ? cramped : Lerp(cramped_, cramped, ApproachFactor(kCrampRate, Time::Delta()));
-    const Vec3 end = boom.At(distance_);
-    const float pitch = Lerp(ViewPitch(), std::max(ViewPitch(), kCrampedPitch), cramped_);
-    return {end + kUp * Room(end, kUp, cramped_ * kCrampedLift), FromEuler(pitch, ViewYaw(), 0)};
+void ThirdPersonController::KeepInSight(Vec3 pivot) {
+    const Ref<Camera> camera = cameraRig ? cameraRig->GetInChildren<Camera>(Include::Inactive) : nullptr;
+    if (!camera) return;
+    camera->subject = pivot;
+    const float intoCharacter = InverseLerp(kStippledBelow, kWhollyStippledBelow, distance_) * 2 * kSubjectRadius;
+    camera->seeThroughReach = std::max(0.0f, distance_ - kSubjectRadius + intoCharacter);
 }
 
 float ThirdPersonController::Room(Vec3 from, Vec3 direction, float length) const {

@@ -2,9 +2,10 @@
 
 #include "engine/character/walk_controller.h"
 
-/// The character turns to where it walks, and the camera orbits it without ever entering a wall. With its back to a
-/// wall, the camera climbs and looks down over the character's head rather than sit inside it. The camera starts
-/// behind the character whenever this is enabled or the character is teleported.
+/// The character turns to where it walks, and the camera orbits it without ever entering a wall: a wall behind it
+/// brings the camera in along its line of sight, never over the head. What stands close in front of the camera is
+/// stippled, and so is the character once the camera comes that close to it. The camera starts behind the character
+/// whenever this is enabled or the character is teleported.
 class ThirdPersonController final : public WalkController {
 public:
     ThirdPersonController() : WalkController({.min = -25, .initial = 12, .max = 70}) {}
@@ -22,6 +23,8 @@ private:
     /// How far the camera can move that way, short of touching anything.
     float Room(Vec3 from, Vec3 direction, float length) const;
 
+    /// Lets the camera below the rig see through what hides the character.
+    void KeepInSight(Vec3 pivot);
+
     float distance_ = 0;
-    float cramped_ = 0;  ///< 1 when a wall leaves the boom no length at all.
 };

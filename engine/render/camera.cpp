@@ -91,5 +91,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("drawSky", &Camera::drawSky)
         .Field("priority", &Camera::priority)
         .Field("targetTexture", &Camera::targetTexture)
+        .State("subject", &Camera::subject)
+        .State("seeThroughReach", &Camera::seeThroughReach)
         .Static("Main", &Camera::Main);
 }

@@ -44,4 +44,13 @@ View::View(const Camera& camera)
       flipped(camera.targetTexture != nullptr),
       offsetToClip(OffsetToClip(camera, flipped)),
       frustum(glm::translate(offsetToClip, -eye.position)),
-      environment(camera.orthographic ? PlanLighting() : Environment::Current()) {}
+      environment(camera.orthographic ? PlanLighting() : Environment::Current()) {
+    // As wide as the widest part of the stippled line of sight in the surface shader.
+    constexpr float kWidest = 0.75f;
+    const Vec3 line = camera.subject - eye.position;
+    if (camera.seeThroughReach <= 0 || camera.orthographic || glm::length(line) < 1e-3f) return;
+    sightLine = glm::normalize(line);
+    seeThroughReach = camera.seeThroughReach;
+    seeThrough = BoundsAround(eye.position, kWidest);
+    seeThrough.Include(BoundsAround(eye.position + sightLine * seeThroughReach, kWidest));
+}

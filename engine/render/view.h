@@ -33,6 +33,11 @@ struct View {
     Frustum frustum;
     /// The scene's, or for a plan an even light.
     Environment environment;
+    /// From the eye towards the camera's subject, and how far along it things are stippled; 0 for none.
+    Vec3 sightLine;
+    float seeThroughReach = 0;
+    /// Encloses what is stippled: empty if nothing is.
+    Bounds seeThrough;
 
     Vec3 Forward() const { return eye.rotation * kForward; }
 };

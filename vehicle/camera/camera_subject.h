@@ -38,6 +38,8 @@ public:
     CameraSubject Observe(Zolt_CarController& car);
     /// Makes the next frame a cut.
     void Forget() { last_.reset(); }
+    /// The car as last observed.
+    CameraSubject Last() const { return last_.value_or(CameraSubject{}); }
 
 private:
     std::optional<CameraSubject> last_;

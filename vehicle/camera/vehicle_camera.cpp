@@ -60,7 +60,9 @@ void Zolt_Camera::ToggleCamera(bool state) {
     Restart();
 }
 
+/// Every car that the player gets into starts in the chasing view.
 void Zolt_Camera::SetTarget(Ref<Zolt_CarController> car) {
+    if (car && car != cameraTarget) cameraMode = CameraMode::TPS;
     cameraTarget = car;
     Restart();
 }
@@ -161,6 +163,18 @@ void Zolt_Camera::Show(const CameraShot& shot) {
     if (!actualCamera) return;
     actualCamera->fieldOfView = shot.fieldOfView;
     actualCamera->nearClip = cameraMode == CameraMode::FPS ? kCabinNearClip : kOutdoorNearClip;
+    KeepInSight();
+}
+
+/// Posts, trees and the like between the camera and the car are stippled, up to the car's own tail.
+void Zolt_Camera::KeepInSight() {
+    constexpr float kReach = 8;
+    const bool fromOutside = cameraMode != CameraMode::FPS && cameraMode != CameraMode::WHEEL;
+    const CameraSubject subject = tracker_.Last();
+    const float toCar = glm::distance(subject.Center(), actualCamera->Owner().Position());
+    actualCamera->subject = subject.Center();
+    actualCamera->seeThroughReach =
+        fromOutside ? std::clamp(toCar - glm::length(Vec2(subject.size.x, subject.size.z)) / 2, 0.0f, kReach) : 0;
 }
 
 void Zolt_Camera::Describe(TypeBuilder<Zolt_Camera>& type) {

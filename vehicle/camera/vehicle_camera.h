@@ -66,6 +66,7 @@ private:
     void ReadZoom();
     CameraShot Shoot(const CameraSubject& subject);
     void Show(const CameraShot& shot);
+    void KeepInSight();
 
     SubjectTracker tracker_;
     CameraMode shownMode_ = CameraMode::TPS;

@@ -122,6 +122,7 @@ const Program& SurfacePass::Prepare(const Surface& surface, const Material& mate
     if (features & kDecal) features &= ~(kGlossy | kWater);  // A reflection would show outside the picture too.
     const NearLights::Choice near = lights.For(*surface.bounds);
     if (features & kLit) features |= LightingFeatures(surface, near.count);
+    if (Overlap(view.seeThrough, *surface.bounds)) features |= kSeeThrough;
 
     const Program& program = shader.Use(features);
     program.Set(Uniform::Model, RelativeTo(view.eye.position, *surface.matrix));

@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kFeatures{"LIT",        "TEXTURED",    "EMISSIVE", "EMISSION_MAP", "GLOSSY",
+constexpr std::array<std::string_view, 14> kFeatures{"LIT",        "TEXTURED",    "EMISSIVE", "EMISSION_MAP", "GLOSSY",
                                                      "WATER",      "BLENDED",     "SHADOWS",  "SOFT_SHADOWS", "POOLS",
-                                                     "TWO_LIGHTS", "FOUR_LIGHTS", "DECAL"};
+                                                     "TWO_LIGHTS", "FOUR_LIGHTS", "DECAL",    "SEE_THROUGH"};
 
 }  // namespace
 
@@ -162,7 +162,24 @@ float Highlight(vec3 direction) {
 }
 #endif
 
+#if SEE_THROUGH
+// Leaves out a share of the pixels of what stands close between the eye and the subject, fewer towards the rim of the
+// line of sight: unlike blending, it needs no sorting. Floors stay whole, as they hide nothing.
+void SeeThrough() {
+    float along = dot(vOffset, sightLine);
+    float across = length(vOffset - sightLine * along);
+    float width = min(0.35 + 0.07 * along, 0.75);
+    float cover = Saturate(along * 4.0) * Saturate((seeThroughReach - along) * 3.0) *
+                  Saturate((width - across) * 6.0) * Saturate((0.75 - vNormal.y) * 5.0);
+    float threshold = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    if (threshold < 0.8 * cover) discard;
+}
+#endif
+
 void main() {
+#if SEE_THROUGH
+    SeeThrough();
+#endif
     float distanceSquared = dot(vOffset, vOffset);
     vec3 color = vShaded;
     float alpha = vBase.a;

@@ -18,6 +18,7 @@ enum : uint32_t {
     kTwoLights = 1 << 10,
     kFourLights = 1 << 11,
     kDecal = 1 << 12,
+    kSeeThrough = 1 << 13,
 };
 }  // namespace SurfaceFeature
 

@@ -20,6 +20,7 @@ layout(std140) uniform View {
     vec3 cloudColor;    float farTexelMetres;
     vec3 poolOrigin;
     vec3 poolExtent;
+    vec3 sightLine;     float seeThroughReach;
 };
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
@@ -38,7 +39,7 @@ struct Values {
     Mat4 offsetToClip;
     Mat4 offsetToNearShadow;
     Mat4 offsetToFarShadow;
-    std::array<Vec4, 11> rows;
+    std::array<Vec4, 12> rows;
 };
 
 /// Everything that drifts in a shader repeats after this long, so the clock can wrap and keep its precision.
@@ -68,6 +69,7 @@ void ViewBlock::Upload(const View& view, const ShadowPass& shadows, const PoolMa
                             {sky.cloudColor.ToVec3(), shadows.TexelMetres(ShadowPass::kFar)},
                             {pools.Area().min - view.eye.position, 0},
                             {PoolMap::kExtent, 0},
+                            {view.sightLine, view.seeThroughReach},
                         }}};
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer_.Name());
     glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);

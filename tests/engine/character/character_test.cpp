@@ -1,6 +1,7 @@
 #include "engine/character/first_person_controller.h"
 #include "engine/character/third_person_controller.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "tests/engine/physics/physics_test.h"
 #include "tests/support/fake_input.h"
@@ -162,17 +163,30 @@ TEST_F(WalkControllerTest, TheCameraStaysOutOfWallsAndTheGroundAndReturnsAfterwa
     EXPECT_NEAR(glm::distance(camera_.Position(), Feet() + kUp * third_.pivotHeight), third_.cameraDistance, 0.01f);
 }
 
-TEST_F(WalkControllerTest, WithItsBackToAWallTheCameraClimbsOverTheHeadAndLooksDown) {
-    Quad("Wall", {{-50, 0, -0.6f}, {50, 0, -0.6f}, {50, 9, -0.6f}, {-50, 9, -0.6f}});
-    RunFor(1);
-    EXPECT_GT(camera_.Position().z, -0.6f + third_.cameraRadius);
-    EXPECT_GT(camera_.Position().y, third_.pivotHeight + 0.8f);
-    EXPECT_LT(camera_.Forward().y, -0.55f);
+TEST_F(WalkControllerTest, AWallBehindBringsTheCameraInAlongItsLineOfSightAndSeesThroughTheCharacter) {
+    const Camera& lens = camera_.Add<Camera>();
+    const auto pivot = [&] { return Feet() + kUp * third_.pivotHeight; };
+    const Vec3 sight = FromEuler(12, 0, 0) * kForward;  // The player's own pitch, which a wall never changes.
+    for (const float wall : {-3.0f, -1.2f, -0.6f, -0.45f}) {
+        SCOPED_TRACE(wall);
+        SceneObject& quad = Quad("Wall", {{-50, 0, wall}, {50, 0, wall}, {50, 9, wall}, {-50, 9, wall}}).Owner();
+        RunFor(1);
+        EXPECT_GT(camera_.Position().z, wall + third_.cameraRadius);
+        EXPECT_THAT(camera_.Forward(), IsNear(sight, 0.01f));
+        const float distance = glm::distance(camera_.Position(), pivot());
+        EXPECT_THAT(camera_.Position(), IsNear(pivot() - sight * distance, 0.01f));
+        EXPECT_EQ(lens.subject, pivot());
+        // Whatever stands between the camera and the head is stippled, and so is the head once the camera is on it.
+        EXPECT_NEAR(lens.seeThroughReach, std::max(0.0f, distance - 0.45f), distance < 1.6f ? 0.9f : 0.01f);
+        if (distance < 0.8f) {
+            EXPECT_GT(lens.seeThroughReach, distance + 0.4f);
+        }
+        quad.Destroy();
+        RunFrames();
+    }
 
-    object_.SetPosition({0, 0, 3});  // Room again: it settles back behind the character, at the player's own pitch.
-    RunFor(2);
-    EXPECT_LT(camera_.Position().y, third_.pivotHeight + 1);
-    EXPECT_NEAR(camera_.Forward().y, -std::sin(12 * kDegToRad), 0.01f);
+    RunFor(2);  // Room again: it settles back to its whole distance.
+    EXPECT_NEAR(glm::distance(camera_.Position(), pivot()), third_.cameraDistance, 0.01f);
 }
 
 TEST_F(WalkControllerTest, TheCameraStartsBehindTheCharacterAfterATeleportOrActivation) {

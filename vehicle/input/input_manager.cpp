@@ -1,5 +1,6 @@
 #include "vehicle/input/input_manager.h"
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/input/input_actions.h"
@@ -102,10 +103,26 @@ void Zolt_InputManager::OnFrame() {
         inputs = mobileInputs;
     } else if (settings->useNewInputSystem) {
         inputs = ReadActions(NewInputSystemActions());
+        inputs.steerInput = EaseKeySteering(inputs.steerInput);
     } else {
         inputs = ReadLegacyAxes();
         RunLegacyCommands();
     }
+}
+
+float Zolt_InputManager::EaseKeySteering(float steer) {
+    const bool keyHeld = std::ranges::any_of(std::array{Key::A, Key::D, Key::LeftArrow, Key::RightArrow},
+                                             [](Key key) { return Input::IsHeld(key); });
+    const float eased = steeringByKeys_ ? keySteer_ : 0;
+    if (keyHeld) {
+        steeringByKeys_ = true;
+    } else if (steer != 0 || eased == 0) {
+        steeringByKeys_ = false;  // A stick has taken over, or the keys are done.
+    }
+    if (!steeringByKeys_) return keySteer_ = steer;
+    const float seconds = steer == 0 ? keyCentreSeconds : keySteerSeconds;
+    // Across the middle at once, as a driver who changes hands.
+    return keySteer_ = MoveTowards(steer * eased < 0 ? 0 : eased, steer, Time::Delta() / std::max(seconds, 1e-3f));
 }
 
 void Zolt_InputManager::Describe(TypeBuilder<Zolt_InputManager>& type) {
@@ -113,7 +130,9 @@ void Zolt_InputManager::Describe(TypeBuilder<Zolt_InputManager>& type) {
         .Static("Instance", &Manager::Instance)
         .State("inputs", &Manager::inputs)
         .State("overrideInputs", &Manager::overrideInputs)
-        .State("mobileInputs", &Manager::mobileInputs);
+        .State("mobileInputs", &Manager::mobileInputs)
+        .Field("keySteerSeconds", &Manager::keySteerSeconds)
+        .Field("keyCentreSeconds", &Manager::keyCentreSeconds);
     type.Method("StartEngine", StartEngine)
         .Method("StopEngine", StopEngine)
         .Method("GearShiftUp", GearShiftUp)

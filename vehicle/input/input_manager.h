@@ -41,6 +41,10 @@ public:
     bool overrideInputs = false;
     /// Written by the on-screen controls, and taken in place of the devices while the settings enable those.
     Zolt_Inputs mobileInputs;
+    /// A steering key knows only full lock or none. Held, it leans in over this many seconds, so that a tap at speed
+    /// stays a touch and a held key does not throw the car; let go, it straightens up in the second time.
+    float keySteerSeconds = 0.8f;
+    float keyCentreSeconds = 0.25f;
 
     const Zolt_Inputs& GetInputs() const { return inputs; }
     void OverrideInputs(const Zolt_Inputs& overridden);
@@ -79,4 +83,9 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    /// Eases the steering while the keys give it; a stick or a wheel passes straight through.
+    float EaseKeySteering(float steer);
+
+    bool steeringByKeys_ = false;
+    float keySteer_ = 0;
 };

@@ -62,7 +62,9 @@ TEST_F(InputManagerTest, KeyboardAndMouse) {
     Next();
     for (const Key key : {Key::W, Key::DownArrow, Key::A, Key::Space, Key::F}) FakeInput::Press(key);
     FakeInput::MoveMouse({108, 96});
-    EXPECT_EQ(Next(), (Zolt_Inputs{1, 1, -1, 1, 0, 1, {2, -1}}));
+    const Zolt_Inputs held = Next();
+    EXPECT_LT(held.steerInput, 0);
+    EXPECT_EQ(held, (Zolt_Inputs{1, 1, held.steerInput, 1, 0, 1, {2, -1}}));
     FakeInput::Press(Key::D);
     EXPECT_EQ(Next(), (Zolt_Inputs{1, 1, 0, 1, 0, 1}));
 
@@ -70,6 +72,30 @@ TEST_F(InputManagerTest, KeyboardAndMouse) {
     FakeInput::Tap(Key::RightShift);
     FakeInput::Tap(Key::B);
     EXPECT_EQ(Commands(), "start up down camera low high left right hazard record replay detach up back ahead ");
+}
+
+TEST_F(InputManagerTest, SteeringKeysLeanInAtAnyFrameRateAndAStickDoesNot) {
+    const Ref<Manager> manager = Manager::Instance();
+    for (const int rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        const auto steerAfter = [&](float seconds) {
+            RunFrames(static_cast<int>(std::lround(seconds * rate)), 1.0 / rate);
+            return manager->GetInputs().steerInput;
+        };
+        FakeInput::Press(Key::D);
+        EXPECT_NEAR(steerAfter(manager->keySteerSeconds / 2), 0.5f, 0.05f);
+        EXPECT_EQ(steerAfter(manager->keySteerSeconds / 2 + 0.05f), 1);
+        FakeInput::Release(Key::D);
+        FakeInput::Press(Key::LeftArrow);  // Changing sides starts from the middle.
+        EXPECT_NEAR(steerAfter(manager->keySteerSeconds / 4), -0.25f, 0.05f);
+        FakeInput::Release(Key::LeftArrow);
+        EXPECT_EQ(steerAfter(manager->keyCentreSeconds), 0);
+    }
+    FakeInput::Gamepad pad;
+    pad.Set(PadAxis::LeftX, 1);
+    EXPECT_EQ(Next().steerInput, 1);
+    pad.Set(PadAxis::LeftX, 0);
+    EXPECT_EQ(Next().steerInput, 0);
 }
 
 TEST_F(InputManagerTest, Gamepad) {

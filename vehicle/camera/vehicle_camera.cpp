@@ -60,9 +60,9 @@ void Zolt_Camera::ToggleCamera(bool state) {
     Restart();
 }
 
-/// Every car that the player gets into starts in the chasing view.
+/// Once the player is out of the car, the next one starts in the chasing view.
 void Zolt_Camera::SetTarget(Ref<Zolt_CarController> car) {
-    if (car && car != cameraTarget) cameraMode = CameraMode::TPS;
+    if (!car) cameraMode = CameraMode::TPS;
     cameraTarget = car;
     Restart();
 }

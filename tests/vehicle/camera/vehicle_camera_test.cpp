@@ -44,10 +44,13 @@ TEST_F(VehicleCameraTest, DrawsAndHearsOnlyWhileItIsOnAndHasACar) {
     camera->Owner().SendMessage("ToggleCamera", true);
     EXPECT_TRUE(AudioListener::Current());
 
+    Zolt::ChangeCamera();
+    ASSERT_NE(camera->cameraMode, CameraMode::TPS);
     Zolt::DeRegisterPlayerVehicle();
     EXPECT_FALSE(Camera::Main());
     camera->Owner().SendMessage("SetTarget", car);
     EXPECT_EQ(Camera::Main(), camera->actualCamera);
+    EXPECT_EQ(camera->cameraMode, CameraMode::TPS) << "a car that the player gets into starts in the chasing view";
 }
 
 TEST_F(VehicleCameraTest, SkipsTheMountsThatACarLacksAndKeepsTheCarInThePicture) {
@@ -103,6 +106,11 @@ TEST_F(VehicleCameraTest, StaysOutOfAWallAndOfTheCarButIgnoresAPost) {
     AddBlock({0, 3, -4}, {0.3f, 6, 0.3f});
     RunFrames(2);
     EXPECT_THAT(Offset(), IsNear(behind, 0.05f));
+    // It sees through the post instead, and through nothing beyond the car's tail.
+    const Camera& lens = *camera->actualCamera;
+    const float toPost = glm::distance(lens.Owner().Position(), car->Owner().TransformPoint({0, 1, -4}));
+    EXPECT_GT(lens.seeThroughReach, toPost + 0.3f);
+    EXPECT_LT(lens.seeThroughReach, glm::distance(lens.Owner().Position(), lens.subject) - 2);
 
     AddBlock({0, 5, -3}, {20, 10, 1});
     RunFrames();

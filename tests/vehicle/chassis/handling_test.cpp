@@ -127,8 +127,8 @@ TEST_F(HandlingTest, StaysPlantedAtFullLockAndInASlalom) {
 
 TEST_F(HandlingTest, AHandbrakeSlideCanBeCaught) {
     Launch(70);
-    Drive({Key::D, Key::Space}, 0.6);
-    Drive({Key::A}, 0.4);
+    Drive({Key::D, Key::Space}, 1);
+    Drive({Key::A}, 0.6);
     Drive({}, 1.5);
     EXPECT_THAT(worstSlip, IsBetween(12, 60));
     EXPECT_NEAR(SlipAngle(), 0, 3);

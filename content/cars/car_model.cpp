@@ -64,6 +64,7 @@ void CarModel::Describe(TypeBuilder<CarModel>& type) {
         .Field("engineSound", &CarModel::engineSound)
         .Field("galleryPriceMin", &CarModel::galleryPriceMin)
         .Field("galleryPriceMax", &CarModel::galleryPriceMax)
+        .Field("bazaarShare", &CarModel::bazaarShare)
         .Field("showroomPrice", &CarModel::showroomPrice);
 }
 

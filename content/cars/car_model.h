@@ -82,6 +82,8 @@ struct CarModel {
 
     int galleryPriceMin = 0;
     int galleryPriceMax = 0;
+    /// How many places the model takes in the bazaar's draw, which picks one place at random.
+    int bazaarShare = 1;
     int showroomPrice = 0;
 
     static void Describe(TypeBuilder<CarModel>& type);

@@ -16,8 +16,10 @@ bool IsBlocked(const SceneObject& point) {
 
 void GalleryCarManager::Describe(TypeBuilder<GalleryCarManager>& type) {
     type.Field("Cars", &GalleryCarManager::Cars)
+        .Field("openingCars", &GalleryCarManager::openingCars)
         .State("spawnedCars", &GalleryCarManager::spawnedCars_)
-        .State("nextSpawnTime", &GalleryCarManager::nextSpawnTime_);
+        .State("nextSpawnTime", &GalleryCarManager::nextSpawnTime_)
+        .State("openingsSpawned", &GalleryCarManager::openingsSpawned_);
 }
 
 void GalleryCarManager::OnFrame() {
@@ -34,8 +36,14 @@ void GalleryCarManager::RemovePurchasedCarsByPlayer() {
 void GalleryCarManager::TrySpawn() {
     const Ref<GalleryCarSpawnPoint> point = GalleryCarSpawnPoint::GetRandomEmptyPoint();
     if (!point || IsBlocked(point->Owner())) return;
-    GalleryCar& car = CopyOf(Quillfen::Utilities::ArrayExtensions::RandomItem(Cars), Ref(point->Owner()));
+    GalleryCar& car = CopyOf(NextTemplate(), Ref(point->Owner()));
+    if (openingsSpawned_ < std::ssize(openingCars)) ++openingsSpawned_;
     car.Initialize();
     car.SetDestroyTimer(static_cast<float>(Random::Range(45, 60)));
     spawnedCars_.push_back(car);
+}
+
+Ref<GalleryCar> GalleryCarManager::NextTemplate() const {
+    if (openingsSpawned_ < std::ssize(openingCars)) return openingCars[openingsSpawned_];
+    return Quillfen::Utilities::ArrayExtensions::RandomItem(Cars);
 }

@@ -16,6 +16,7 @@ protected:
         int slots = 2;
         int points = 0;
         std::vector<std::string> seeds;
+        std::vector<std::string> opening;
     };
 
     void Start(const Lot& lot, const std::function<void()>& prepare = {}) {
@@ -55,7 +56,9 @@ protected:
 
     static void Build(SceneObject& root, const Lot& lot) {
         BuildDialogs(root);
-        root.AddChild("Manager").Add<GalleryCarManager>().Cars = {Model().Get<GalleryCar>()};
+        auto& manager = root.AddChild("Manager").Add<GalleryCarManager>();
+        manager.Cars = {Model().Get<GalleryCar>()};
+        for (const std::string& name : lot.opening) manager.openingCars.push_back(Model(name).Get<GalleryCar>());
         root.AddChild("Save").Add<GallerySaveLoad>();
         for (int i = 0; i < lot.slots; ++i)
             root.AddChild("Slot", {10 * i, 0, 20}).Add<GallerySlot>().Identifier = std::to_string(i);
@@ -63,7 +66,12 @@ protected:
         for (const std::string& id : lot.seeds) Model().Copy(root).Add<PreCreatedGalleryCar>().carId = id;
     }
 
-    static SceneObject& Model() { return Templates::Get("Pico", BuildCar); }
+    static SceneObject& Model(const std::string& name = "Pico") {
+        return Templates::Get(name, [name](SceneObject& object) {
+            BuildCar(object);
+            object.Get<GalleryCar>()->CarName = name;
+        });
+    }
 
     GalleryCar& ApproachCarForSale(const std::string& id, float price) {
         GalleryCarRecord(id).SetCostPrice(price);
@@ -176,6 +184,27 @@ TEST_F(GalleryTest, TheBazaarFillsUpToItsLimitAndLeavesABlockedPointAlone) {
     Start({.points = 8});
     RunFrames(2600, 0.1);
     EXPECT_THAT(Cars(), SizeIs(5));
+}
+
+TEST_F(GalleryTest, TheOpeningCarsComeFirstAndInTurnAfterABlockedPoint) {
+    Start({.points = 1, .opening = {"Mini", "Van"}});
+    ASSERT_THAT(Cars(), SizeIs(1));
+    EXPECT_EQ(Cars()[0]->CarName, "Mini");
+    Cars()[0]->Owner().Destroy();
+    WalkTo({0, 1, 41});
+    RunFrames(400, 0.1);
+    EXPECT_THAT(Cars(), IsEmpty()) << "a blocked turn uses up no opening car";
+
+    WalkTo(kAway);
+    std::vector<std::string> names;
+    while (names.size() < 3) {
+        RunFrames(10, 0.1);
+        for (const Ref<GalleryCar> car : Cars()) {
+            names.push_back(car->CarName);
+            car->Owner().Destroy();
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("Van", "Pico", "Pico"));
 }
 
 TEST_F(GalleryTest, ADamagedCollectionIsKeptAsideAndAnUnknownModelIsSkipped) {

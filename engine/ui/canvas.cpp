@@ -37,5 +37,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
         .Field("alwaysOnTop", &Canvas::alwaysOnTop)
         .Field("maxDistance", &Canvas::maxDistance)
         .Field("minDistance", &Canvas::minDistance)
-        .Field("minScreenScale", &Canvas::minScreenScale);
+        .Field("minScreenScale", &Canvas::minScreenScale)
+        .Field("maxScreenScale", &Canvas::maxScreenScale)
+        .Property("covered", &Canvas::Covered);
 }

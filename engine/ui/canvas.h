@@ -28,6 +28,13 @@ public:
     /// Where it would look smaller, it grows with the distance so that a unit covers at least this many of a screen
     /// canvas's: its text stays legible from afar. 0 leaves it its size in metres.
     float minScreenScale = 0;
+    /// Where it would look larger, it shrinks with the distance so that a unit covers at most this many of a screen
+    /// canvas's: up close it never fills the view. 0 leaves it its size in metres.
+    float maxScreenScale = 0;
+
+    /// Whether the last picture left it out, because it faces the camera and lay under a dialog or a control on the
+    /// screen.
+    bool Covered() const { return covered_; }
 
     /// Happens by itself before drawing and hit testing; call it to read sizes straight after a change.
     void UpdateLayout();
@@ -39,7 +46,11 @@ public:
     static void Describe(TypeBuilder<Canvas>& type);
 
 private:
+    friend class CanvasSystem;
+
     void OnEnable() override;
     void OnDisable() override;
     void CoverScreen();
+
+    bool covered_ = false;
 };

@@ -35,13 +35,16 @@ float PixelsPerMetre(const Camera& camera, float distance) {
     return camera.PixelSize().y / (2 * halfHeight);
 }
 
-/// How much a world canvas grows to keep to its least size in the camera's picture.
+/// How much a world canvas grows or shrinks to keep within its sizes in the camera's picture.
 float GrowthOf(const Canvas& canvas, const Camera& camera, float distance) {
-    if (canvas.minScreenScale <= 0) return 1;
+    if (canvas.minScreenScale <= 0 && canvas.maxScreenScale <= 0) return 1;
     const Vec2 ratio = camera.PixelSize() / Canvas::kReferenceSize;
     const float pixelsPerUnit = PixelsPerMetre(camera, distance) * std::abs(canvas.Owner().WorldScale().y);
     if (pixelsPerUnit <= 0) return 1;
-    return std::max(canvas.minScreenScale * std::min(ratio.x, ratio.y) / pixelsPerUnit, 1.0f);
+    const float screenUnit = std::min(ratio.x, ratio.y) / pixelsPerUnit;
+    float growth = std::max(canvas.minScreenScale * screenUnit, 1.0f);
+    if (canvas.maxScreenScale > 0) growth = std::min(growth, canvas.maxScreenScale * screenUnit);
+    return growth;
 }
 
 bool IsInView(const Canvas& canvas, const Camera& camera, float distance) {
@@ -50,6 +53,37 @@ bool IsInView(const Canvas& canvas, const Camera& camera, float distance) {
     const float reach = glm::length(canvas.Rectangle().Size()) * std::abs(canvas.Owner().WorldScale().x) *
                         GrowthOf(canvas, camera, distance);
     return glm::dot(canvas.Owner().Position() - camera.Owner().Position(), camera.Owner().Forward()) > -reach;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The screen rectangles of what would catch a pointer: dialogs, buttons and the like.
+void CollectControls(const RectTransform& rectangle, std::vector<Rect>& controls) {
+    const std::vector<Widget*>& widgets = rectangle.Widgets();
+    const Vec2 centre = rectangle.LocalRect().Center();
+    if (!std::ranges::all_of(widgets, [centre](Widget* widget) { return widget->Admits(centre); })) return;
+    if (std::ranges::any_of(widgets, [centre](Widget* widget) { return widget->IsHit(centre); }))
+        controls.push_back(rectangle.ScreenRect());
+
+    SceneObject& object = rectangle.Owner();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const Ref<RectTransform> child = object.Child(i).ActiveSelf() ? object.Child(i).Get<RectTransform>() : nullptr;
+        if (child && !child->IsCanvas()) CollectControls(*child, controls);
+    }
+}
+
+/// The box around a world canvas in the camera's picture; none if part of it lies behind the camera.
+std::optional<Rect> ScreenBoxOf(const Canvas& canvas, const Camera& camera, float growth) {
+    const Rect local = canvas.Rectangle().LocalRect();
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec3 screen = camera.WorldToScreenPoint(canvas.Owner().TransformPoint(Vec3(corner * growth, 0)));
+        if (screen.z <= 0) return std::nullopt;
+        box = {glm::min(box.min, Vec2(screen)), glm::max(box.max, Vec2(screen))};
+    }
+    return box;
 }
 
 }  // namespace
@@ -87,7 +121,17 @@ void CanvasSystem::DrawScreen(DrawList& list) {
     }
 }
 
+std::vector<Rect> CanvasSystem::ScreenControls() const {
+    std::vector<Rect> controls;
+    for (const Canvas* canvas : canvases_) {
+        if (canvas->space == CanvasSpace::Screen) CollectControls(canvas->Rectangle(), controls);
+    }
+    return controls;
+}
+
 void CanvasSystem::DrawWorld(DrawList& list, const Camera& camera) const {
+    // Labels that float in the world keep out from under what is on the screen, such as a dialog or a button.
+    const std::vector<Rect> controls = camera.targetTexture ? std::vector<Rect>() : ScreenControls();
     std::vector<std::pair<float, Canvas*>> seen;
     for (Canvas* canvas : canvases_) {
         if (canvas->space != CanvasSpace::World) continue;
@@ -98,9 +142,15 @@ void CanvasSystem::DrawWorld(DrawList& list, const Camera& camera) const {
     for (const auto& [distance, canvas] : seen) {
         if (canvas->faceCamera) canvas->Owner().SetRotation(camera.Owner().Rotation());
         canvas->UpdateLayout();
+        const float growth = GrowthOf(*canvas, camera, distance);
+        if (!camera.targetTexture) {
+            const std::optional<Rect> box = canvas->faceCamera ? ScreenBoxOf(*canvas, camera, growth) : std::nullopt;
+            canvas->covered_ =
+                box && std::ranges::any_of(controls, [&](const Rect& control) { return Overlap(*box, control); });
+            if (canvas->covered_) continue;
+        }
         const float margin = std::min(1 - distance / canvas->maxDistance, 1 - canvas->minDistance / distance);
         const float opacity = Clamp01(margin / kFadeShare);
-        Painter(list, *canvas, PixelsPerMetre(camera, distance), GrowthOf(*canvas, camera, distance))
-            .PaintCanvas(opacity);
+        Painter(list, *canvas, PixelsPerMetre(camera, distance), growth).PaintCanvas(opacity);
     }
 }

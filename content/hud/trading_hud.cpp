@@ -18,6 +18,13 @@ SceneObject& ShortOfMoneyNotice(SceneObject& column) {
     return Paragraph(column, "common.not_enough_money", Theme::kStrong.In(Theme::kDanger)).Owner();
 }
 
+/// A button that needs a rewarded ad says so while none is ready.
+void NoteWaitForAd(Button& button, SceneObject& column) {
+    SceneObject& note = Paragraph(column, "gallery.ad_loading", Theme::kCaption).Owner();
+    note.SetActive(false);
+    button.Owner().Add<DisabledNote>().note = note;
+}
+
 /// For a dialog whose contents come in alternatives, each with buttons of its own.
 Dialog AddPagedDialog(SceneObject& parent, std::string name, const LocalizedString& title, std::string_view icon) {
     const Dialog dialog = AddDialog(parent, std::move(name), title, icon);
@@ -71,6 +78,7 @@ void AddGalleryPurchaseDialog(SceneObject& parent) {
     SceneObject& buttons = Row(purchase, "Buttons");
     panel.bargainButton = TextButton(buttons, "gallery.bargain", Look::Secondary, "trending_down");
     panel.purchaseButton = TextButton(buttons, "common.buy", Look::Primary);
+    NoteWaitForAd(*panel.bargainButton, purchase);
 
     panel.slotNotFoundPanel = Paragraph(dialog.body, "gallery.lot_full", Theme::kBody).Owner();
 }
@@ -87,6 +95,7 @@ void AddGallerySaleDialog(SceneObject& parent) {
     panel.costPriceText = ValueRow(figures, "gallery.cost");
     panel.offerPriceText = ValueRow(figures, "gallery.offer", Theme::kPrice);
     panel.increaseOfferButton = TextButton(offer, "gallery.raise", Look::Secondary, "trending_up");
+    NoteWaitForAd(*panel.increaseOfferButton, offer);
     SceneObject& buttons = Row(offer, "Buttons");
     panel.rejectButton = TextButton(buttons, "gallery.reject", Look::Danger);
     panel.saleButton = TextButton(buttons, "gallery.sell", Look::Money);

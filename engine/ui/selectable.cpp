@@ -20,3 +20,14 @@ void Selectable::Describe(TypeBuilder<Selectable>& type) {
         .Field("disabledOpacity", &Selectable::disabledOpacity)
         .Property("IsPressed", &Selectable::IsPressed);
 }
+
+void DisabledNote::Describe(TypeBuilder<DisabledNote>& type) { type.Field("note", &DisabledNote::note); }
+
+void DisabledNote::OnLateFrame() {
+    const Ref<Selectable> control = Owner().Get<Selectable>();
+    if (note) note->SetActive(control && !control->interactable);
+}
+
+void DisabledNote::OnDisable() {
+    if (note) note->SetActive(false);
+}

@@ -26,3 +26,16 @@ private:
     int presses_ = 0;
     bool hovered_ = false;
 };
+
+/// Says why a control cannot be used: `note` shows exactly while the control is shown and not interactable. It goes on
+/// the control's object.
+class DisabledNote final : public Component {
+public:
+    Ref<SceneObject> note;
+
+    static void Describe(TypeBuilder<DisabledNote>& type);
+
+private:
+    void OnLateFrame() override;
+    void OnDisable() override;
+};

@@ -58,6 +58,24 @@ TEST_F(PointerRoutingTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
     EXPECT_EQ(clicks_, 1);
 }
 
+TEST_F(PointerRoutingTest, ADisabledButtonSaysWhyUntilItCanBeUsedOrGoes) {
+    Button& button = CountingButton(canvas_, {});
+    SceneObject& note = Panel(canvas_, {0, 100}, {100, 20});
+    button.Owner().Add<DisabledNote>().note = note;
+    RunFrames();
+    EXPECT_FALSE(note.ActiveSelf());
+
+    button.interactable = false;
+    RunFrames();
+    EXPECT_TRUE(note.ActiveSelf());
+    button.Owner().SetActive(false);
+    EXPECT_FALSE(note.ActiveSelf()) << "a hidden button needs no excuse";
+    button.Owner().SetActive(true);
+    button.interactable = true;
+    RunFrames();
+    EXPECT_FALSE(note.ActiveSelf());
+}
+
 TEST_F(PointerRoutingTest, EachFingerHoldsItsOwnWidgetAndOnlyTheRestTurnTheCamera) {
     Button& left = CountingButton(canvas_, {});
     Button& right = CountingButton(canvas_, {200, 0});

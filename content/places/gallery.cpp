@@ -1,5 +1,7 @@
 #include "content/places/gallery.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "content/cars/car_body.h"
@@ -20,6 +22,8 @@ constexpr float kAreaWidth = 5;
 constexpr float kAreaMargin = 1.2f;
 /// A car is a speck from here.
 constexpr float kDrawDistance = 160;
+/// The whole bazaar can be read from the pavement across the street.
+constexpr float kLifetimeRange = 70;
 
 void AddColliders(SceneObject& root, const CarModel& model, const CarBody& body) {
     auto& area = root.Add<BoxCollider>();
@@ -35,13 +39,21 @@ void AddColliders(SceneObject& root, const CarModel& model, const CarBody& body)
     }
 }
 
-UiImage& AddLifetimeBar(SceneObject& root, Vec3 position) {
-    SceneObject& holder = root.AddChild("Lifetime", position);
-    Canvas& canvas = AddWorldCanvas(holder);
-    canvas.faceCamera = true;
-    canvas.maxDistance = 70;
-    canvas.minScreenScale = kWorldCardScreenScale;
-    return ProgressBar(holder, "Bar", Theme::kAccent, {170, 14});
+/// How long is left to buy the car, in words and as a bar.
+UiImage& AddLifetimeBar(SceneObject& root, Vec3 position, GalleryCar& car) {
+    SceneObject& card = WorldCard(root, "Lifetime", position);
+    card.Get<Canvas>()->maxDistance = kLifetimeRange;
+    SceneObject& row = Row(card, "Row", Theme::kSpace / 2);
+    Icon(row, "timer", Theme::kIconSize, Theme::kAccent);
+    car.timerText = BindingOf(Label(row, "gallery.time_left", Theme::kStrong));
+    // The fill lies over the track, and is the card's own child: the car hides the fill's parent with its lifetime.
+    constexpr Vec2 kBarSize{170, 10};
+    Block(card, "Track", kBarSize, Theme::kTrack, kFullyRound);
+    UiImage& fill = Block(card, "Bar", {}, Theme::kAccent, kFullyRound);
+    RectOf(fill).ignoreLayout = true;
+    RectOf(fill).Place(Anchor::kBottom, {0, Theme::kSpace}, kBarSize);
+    fill.fillMethod = FillMethod::Horizontal;
+    return fill;
 }
 
 void AddOfferLabel(SceneObject& root, Vec3 position) {
@@ -67,7 +79,7 @@ void BuildGalleryCar(SceneObject& root, const CarModel& model) {
     car.moneyAddText = WorldPopup(root, "Gain", Theme::kMoney);
     car.moneyMinusText = WorldPopup(root, "Loss", Theme::kDanger);
     car.minimapMarker = AddMapMarker(root, MapSymbol::ForSale);
-    car.timerProgress = AddLifetimeBar(root, overRoof);
+    car.timerProgress = AddLifetimeBar(root, overRoof, car);
     car.renderer = body.shell;
     car.bodyMaterial = kCarPaintIndex;
     car.colors = {model.paint,    Palette::kChalk, Palette::kSteel, Palette::kCharcoal, Palette::kRed,
@@ -85,7 +97,13 @@ void AddGallery(SceneObject& scene) {
     SceneObject& gallery = scene.AddChild("Gallery");
     gallery.Add<GallerySaveLoad>();
     auto& manager = gallery.Add<GalleryCarManager>();
-    for (const CarModel& model : CarModels()) manager.Cars.push_back(TemplateOf(model).Get<GalleryCar>());
+    for (const CarModel& model : CarModels()) {
+        for (int share = 0; share < model.bazaarShare; ++share)
+            manager.Cars.push_back(TemplateOf(model).Get<GalleryCar>());
+    }
+    // A new player's money buys either of the two cheapest, so that the first walk over finds something to buy.
+    for (const CarModel& model : CarModels() | std::views::take(2))
+        manager.openingCars.push_back(TemplateOf(model).Get<GalleryCar>());
 
     for (int number = 1; const Pose& pose : plan.lot.slots) {
         gallery.AddChild("Slot", pose.position, pose.rotation).Add<GallerySlot>().Identifier =

@@ -5,8 +5,6 @@ using namespace Theme;
 namespace UiKit {
 namespace {
 
-constexpr Color kTrack = kText.WithAlpha(0.16f);
-
 UiImage& Arc(UiImage& image, float thickness, Color color, float sweep) {
     image.borderWidth = thickness;
     image.borderColor = color;

@@ -24,6 +24,7 @@ inline constexpr Color kAccent = Color::Hex(0xFFB938);
 inline constexpr Color kMoney = Color::Hex(0x5BE38C);
 inline constexpr Color kDanger = Color::Hex(0xFF6F66);
 inline constexpr Color kInfo = Color::Hex(0x5DB8FF);
+inline constexpr Color kTrack = kText.WithAlpha(0.16f);  ///< The empty part of a bar.
 
 inline constexpr float kSpaceTiny = 4;
 inline constexpr float kSpaceSmall = 8;

@@ -8,6 +8,8 @@ namespace {
 constexpr float kSignMetresPerUnit = 0.035f;
 constexpr float kSignRange = 160;
 constexpr float kCardRange = 45;
+/// A sign may stand out more than a card, as a place's name does.
+constexpr float kSignMaxScreenScale = 2;
 
 FloatingNumber& Popup(SceneObject& parent, std::string name, TextStyle style) {
     Text& text = Readout(parent, std::move(name), style);
@@ -43,13 +45,16 @@ SceneObject& WorldCard(SceneObject& parent, std::string name, Vec3 localPosition
     canvas.faceCamera = true;
     canvas.maxDistance = kCardRange;
     canvas.minScreenScale = kWorldCardScreenScale;
+    canvas.maxScreenScale = kWorldCardMaxScreenScale;
     return card;
 }
 
 SceneObject& WorldSign(SceneObject& parent, const LocalizedString& text, std::string_view icon, Vec3 localPosition,
                        Color color) {
     SceneObject& card = WorldCard(parent, text.key + " sign", localPosition, kSignMetresPerUnit);
-    card.Get<Canvas>()->maxDistance = kSignRange;
+    Canvas& canvas = *card.Get<Canvas>();
+    canvas.maxDistance = kSignRange;
+    canvas.maxScreenScale = kSignMaxScreenScale;
     SceneObject& row = Row(card, "Row");
     Icon(row, icon, 30, color);
     Label(row, text, kTitle);

@@ -10,6 +10,8 @@ namespace UiKit {
 inline constexpr float kWorldMetresPerUnit = 0.01f;
 /// Further away, a card grows to keep its text at this share of the size of the screen's.
 inline constexpr float kWorldCardScreenScale = 0.75f;
+/// Nearer, it shrinks to keep its text at most this share of the size of the screen's, and never fills the view.
+inline constexpr float kWorldCardMaxScreenScale = 1.25f;
 
 /// Makes an object a fixed canvas in the world, read looking along its +z.
 Canvas& AddWorldCanvas(SceneObject& object, float metresPerUnit = kWorldMetresPerUnit);

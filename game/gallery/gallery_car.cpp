@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "foundation/array_extensions.h"
 #include "foundation/number_extensions.h"
 #include "game/gallery/gallery_dialogs.h"
@@ -23,6 +25,12 @@ int WholeSecondsUntil(int64_t ticks) {
     return ticks <= now ? 0 : static_cast<int>(std::min<int64_t>((ticks - now) / WallClock::kTicksPerSecond, INT_MAX));
 }
 
+/// Rounded up, so that a car leaves as its time reaches 0:00.
+std::string MinutesAndSeconds(double seconds) {
+    const int whole = static_cast<int>(std::ceil(seconds));
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
 void HideDialogs() {
     GalleryCarPurchaseDialogPanel::Instance()->Hide();
     GalleryCarSaleDialogPanel::Instance()->Hide();
@@ -39,6 +47,7 @@ void GalleryCar::Describe(TypeBuilder<GalleryCar>& type) {
         .Field("moneyMinusText", &GalleryCar::moneyMinusText)
         .Field("minimapMarker", &GalleryCar::minimapMarker)
         .Field("timerProgress", &GalleryCar::timerProgress)
+        .Field("timerText", &GalleryCar::timerText)
         .Field("bodyMaterial", &GalleryCar::bodyMaterial)
         .Field("renderer", &GalleryCar::renderer)
         .Field("colors", &GalleryCar::colors)
@@ -99,8 +108,14 @@ void GalleryCar::SetDestroyTimer(float time) {
 Routine GalleryCar::DestroyTimer(float time) {
     ShowLifetimeBar(true);
     const float span = time * kLifetimeStretch;
+    std::string shown;
     for (const double end = Time::Now() + span; Time::Now() < end;) {
-        timerProgress->fillAmount = static_cast<float>(end - Time::Now()) / span;
+        const double left = end - Time::Now();
+        timerProgress->fillAmount = static_cast<float>(left) / span;
+        if (std::string text = MinutesAndSeconds(left); timerText && text != shown) {
+            shown = std::move(text);
+            timerText->SetVariable("time", shown);
+        }
         co_await NextFrame();
     }
     Owner().Destroy();

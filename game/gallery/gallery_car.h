@@ -3,6 +3,7 @@
 #include "economy/money.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/floating_number.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/detection_area.h"
 #include "foundation/player_collider.h"
@@ -25,6 +26,8 @@ public:
     Ref<SceneObject> minimapMarker;
     /// The lifetime bar. Its parent shows only while the lifetime runs.
     Ref<UiImage> timerProgress;
+    /// Says, in minutes and seconds, how long is left to buy the car. Optional.
+    Ref<LocalizedText> timerText;
     int bodyMaterial = 0;
     Ref<MeshRenderer> renderer;
     std::vector<Color> colors{kWhite, {0.5f, 0.5f, 0.5f}, {1, 0, 0}, {0, 0, 1}, kBlack};

@@ -6,8 +6,11 @@
 #include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/fuel_tank.h"
 #include "vehicle/addons/gas_station.h"
+#include "vehicle/addons/limiter.h"
 #include "vehicle/addons/nos.h"
 #include "vehicle/addons/police_lights.h"
+#include "vehicle/addons/recorder.h"
+#include "vehicle/addons/trailer.h"
 #include "vehicle/addons/visual_dashboard.h"
 #include "vehicle/ai/ai.h"
 #include "vehicle/audio/register.h"
@@ -49,7 +52,8 @@ void RegisterDriving(Registry& registry) {
     registry.AddTypes<Zolt_Input, Zolt_InputManager, Zolt_FuelTank, Zolt_SaveLoad>();
     registry.AddTypes<Zolt_Lights, Zolt_Light, Zolt_PoliceLights, Zolt_Visual_Dashboard, Zolt_GasStation>();
     registry.AddTypes<Zolt_UIManager, Zolt_UI_Informer, Zolt_UI_Instruments, Zolt_UI_TellTale>();
-    registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust>();
+    registry.AddTypes<Zolt_Nos, Zolt_Exhausts, Zolt_Exhaust, Zolt_Limiter, Zolt_Recorder, Zolt_Trailer,
+                      Zolt_TrailerAttacher>();
 
     for (const char* ground : {"Asphalt", "Grass", "Dirt", "Sand", "Terrain"}) {
         registry.AddResource(ground, [ground] { return PhysicsMaterial::Named(ground); });

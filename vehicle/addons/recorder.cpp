@@ -6,6 +6,7 @@
 #include "vehicle/core/events.h"
 #include "vehicle/core/other_addons.h"
 #include "vehicle/input/car_input.h"
+#include "vehicle/input/input_manager.h"
 
 namespace {
 
@@ -18,6 +19,20 @@ void Announce(const std::string& key) {
 }  // namespace
 
 void Zolt_Recorder::RegisterWith(Zolt_CarController& car) { Zolt_OtherAddons::Register(car, *this); }
+
+void Zolt_Recorder::OnCreate() {
+    Zolt_Component::OnCreate();
+    const Ref<Zolt_Input> input = CarController() ? CarController()->Inputs() : nullptr;
+    if (!input) return;
+    const auto press = [](void (Zolt_Recorder::*button)()) {
+        return [button](Zolt_OtherAddons& addons) {
+            if (const Ref<Zolt_Recorder> recorder = addons.Recorder()) (*recorder.*button)();
+            return std::string();  // The recorder speaks for itself.
+        };
+    };
+    input->Obey<Zolt_OtherAddons>(*Zolt_InputManager::OnRecord, press(&Zolt_Recorder::Record));
+    input->Obey<Zolt_OtherAddons>(*Zolt_InputManager::OnReplay, press(&Zolt_Recorder::Play));
+}
 
 void Zolt_Recorder::Record() {
     const bool wasRecording = mode_ == Mode::Record;

@@ -32,6 +32,7 @@ private:
     };
 
     void RegisterWith(Zolt_CarController& car) override;
+    void OnCreate() override;
     void OnPhysicsStep() override;
 
     void RecordStep(Zolt_CarController& car);

@@ -4,6 +4,8 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/core/other_addons.h"
+#include "vehicle/input/car_input.h"
+#include "vehicle/input/input_manager.h"
 
 namespace {
 
@@ -13,6 +15,18 @@ constexpr float kDegreesPerSecondPerRpm = 6;
 }  // namespace
 
 void Zolt_TrailerAttacher::RegisterWith(Zolt_CarController& car) { Zolt_OtherAddons::Register(car, *this); }
+
+void Zolt_TrailerAttacher::OnCreate() {
+    Zolt_Component::OnCreate();
+    const Ref<Zolt_Input> input = CarController() ? CarController()->Inputs() : nullptr;
+    if (!input) return;
+    input->Obey<Zolt_OtherAddons>(*Zolt_InputManager::OnTrailerDetach, [](Zolt_OtherAddons& addons) {
+        const Ref<Zolt_TrailerAttacher> hitch = addons.TrailAttacher();
+        if (!hitch || !hitch->attachedTrailer) return std::string();
+        hitch->attachedTrailer->DetachTrailer();
+        return std::string("Trailer Detached");
+    });
+}
 
 void Zolt_TrailerAttacher::OnTriggerStay(Ref<Collider> other) {
     const Ref<Zolt_Trailer> trailer = Owner().GetInParent<Zolt_Trailer>();

@@ -17,6 +17,7 @@ public:
 private:
     void RegisterWith(Zolt_CarController& car) override;
     bool NeedsCar() const override { return false; }
+    void OnCreate() override;
     void OnTriggerStay(Ref<Collider> other) override;
 };
 

@@ -1,9 +1,6 @@
 #include "vehicle/effects/register.h"
 
 #include "engine/scene/registry.h"
-#include "vehicle/addons/limiter.h"
-#include "vehicle/addons/recorder.h"
-#include "vehicle/addons/trailer.h"
 #include "vehicle/effects/damage.h"
 #include "vehicle/effects/particles.h"
 #include "vehicle/effects/repair_station.h"
@@ -14,5 +11,4 @@
 void RegisterVehicleEffects(Registry& registry) {
     registry.AddTypes<Zolt_Skidmarks, Zolt_SkidmarksManager, Zolt_Particles, Zolt_WheelBlur>();
     registry.AddTypes<Zolt_Damage, Zolt_DetachablePart, Zolt_SpikeStrip, Zolt_RepairStation>();
-    registry.AddTypes<Zolt_Limiter, Zolt_Recorder, Zolt_Trailer, Zolt_TrailerAttacher>();
 }

@@ -3,10 +3,12 @@
 #include "engine/core/add_once.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/localization.h"
+#include "vehicle/core/enter_exit_settings.h"
+#include "vehicle/core/events.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/enter_exit/character_canvas.h"
 #include "vehicle/enter_exit/enter_exit_player.h"
-#include "vehicle/enter_exit/enter_exit_settings.h"
 #include "vehicle/enter_exit/enter_exit_vehicle.h"
 
 namespace {
@@ -133,7 +135,15 @@ void Kel_EnterExitManager::Interact() const {
     if (!activePlayer->inVehicle && activePlayer->targetVehicle)
         return activePlayer->GetIn(activePlayer->targetVehicle);
     OnGetOutRequested->Raise();
+    ExplainRefusedExit();
     activePlayer->GetOut();
+}
+
+void Kel_EnterExitManager::ExplainRefusedExit() {
+    const Ref<Zolt_CarController> car = Zolt_SceneManager::Instance()->activePlayerVehicle;
+    const Ref<Kel_EnterExitSettings> settings = Kel_EnterExitSettings::Instance();
+    if (!car || !settings || car->absoluteSpeed() <= settings->enterExitSpeedLimit) return;
+    Zolt_Events::OnZoltUIInformer->Raise(LocalizedString("vehicle.too_fast_to_leave").Resolve());
 }
 
 void Kel_EnterExitManager::Enter(Ref<Player> player, Ref<Vehicle> vehicle) {

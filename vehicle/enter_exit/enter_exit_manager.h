@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vehicle/enter_exit/character_input_manager.h"
+#include "vehicle/input/character_input_manager.h"
 
 class Kel_CharacterCanvas;
 class Kel_EnterExitPlayer;
@@ -41,6 +41,8 @@ private:
     void SetCanvas(Ref<Kel_CharacterCanvas> canvas) { cachedCanvas = canvas; }
 
     void Interact() const;
+    /// On the informer, when the car is too fast to get out of.
+    static void ExplainRefusedExit();
     void Enter(Ref<Kel_EnterExitPlayer> player, Ref<Kel_EnterExitVehicle> vehicle);
     void Exit(Ref<Kel_EnterExitPlayer> player, Ref<Kel_EnterExitVehicle> vehicle);
     void GatherCameras();

@@ -5,8 +5,8 @@
 #include "foundation/coroutine_manager.h"
 #include "vehicle/cabin/door.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/enter_exit_settings.h"
 #include "vehicle/enter_exit/enter_exit_manager.h"
-#include "vehicle/enter_exit/enter_exit_settings.h"
 #include "vehicle/enter_exit/enter_exit_vehicle.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "vehicle/cabin/door.h"
 #include "vehicle/cabin/door_window.h"
 #include "vehicle/cabin/exterior_mirror.h"
+#include "vehicle/core/enter_exit_settings.h"
 #include "vehicle/enter_exit/character_canvas.h"
 #include "vehicle/enter_exit/enter_exit_manager.h"
 #include "vehicle/enter_exit/enter_exit_player.h"
-#include "vehicle/enter_exit/enter_exit_settings.h"
 #include "vehicle/enter_exit/enter_exit_vehicle.h"
 
 void RegisterEnterExit(Registry& registry) {

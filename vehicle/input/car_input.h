@@ -2,7 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
-#include "vehicle/core/component.h"
+#include "vehicle/core/car_controller.h"
 #include "vehicle/input/inputs.h"
 
 /// Shapes the raw inputs, the player's or another driver's, into those that the car follows, and carries out the
@@ -40,6 +40,24 @@ public:
     void ResetInputs();
     void Reload() override { ResetInputs(); }
 
+    /// Has the car's `Part` carry out one of the player's commands while the player drives the car: `act(part,
+    /// arguments...)` does it and returns the text that reports it, if any. The parts that the commands work call this
+    /// on their car's input when they are created.
+    template <class Part, class Act, class... Args>
+    void Obey(Event<Args...>& command, Act act) {
+        command.Add(this, [this, act](Args... args) {
+            const Ref<Part> part = PlayerIsDriving() ? CarController()->template Part<Part>() : nullptr;
+            if (part) Report(act(*part, args...));
+        });
+    }
+    /// A command that flips one of the part's switches.
+    template <class Part>
+    void ObeySwitch(Event<>& command, bool Part::*flag, const char* label) {
+        Obey<Part>(command, [flag, label](Part& part) { return Flip(part.*flag, label); });
+    }
+    /// Flips the switch, and says so.
+    static std::string Flip(bool& flag, std::string_view label);
+
     static void Describe(TypeBuilder<Zolt_Input>& type);
 
 private:
@@ -53,11 +71,6 @@ private:
     void ShapeSteering(Zolt_CarController& car);
 
     void ListenToCommands();
-    /// While the player drives and the car has that part, `act(part, arguments...)` carries out the command and returns
-    /// the text that reports it, if any.
-    template <class Part, class Act, class... Args>
-    void Obey(Event<Args...>& command, Act act);
-    /// A command that flips one of the part's switches.
-    template <class Part>
-    void ObeySwitch(Event<>& command, bool Part::*flag, const char* label);
+    /// On the input debugger, when it is wanted.
+    void Report(const std::string& report);
 };

@@ -7,6 +7,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/input/car_input.h"
+#include "vehicle/input/input_manager.h"
 
 namespace {
 
@@ -50,6 +52,35 @@ void Zolt_Light::Describe(TypeBuilder<Zolt_Light>& type) {
 }
 
 void Zolt_Lights::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+
+namespace {
+
+/// Flips one of the three indicator switches, and turns the others off.
+auto FlipIndicators(bool Zolt_Lights::*chosen, const char* label) {
+    return [chosen, label](Zolt_Lights& lights) {
+        const bool wasOn = lights.*chosen;
+        lights.indicatorsLeft = lights.indicatorsRight = lights.indicatorsAll = false;
+        lights.*chosen = wasOn;
+        return Zolt_Input::Flip(lights.*chosen, label);
+    };
+}
+
+}  // namespace
+
+void Zolt_Lights::OnCreate() {
+    Zolt_Component::OnCreate();
+    const Ref<Zolt_Input> input = CarController() ? CarController()->Inputs() : nullptr;
+    if (!input) return;
+    using Commands = Zolt_InputManager;
+    input->ObeySwitch(*Commands::OnPressedLowBeamLights, &Zolt_Lights::lowBeamHeadlights, "Low Beam Lights");
+    input->ObeySwitch(*Commands::OnPressedHighBeamLights, &Zolt_Lights::highBeamHeadlights, "High Beam Lights");
+    input->Obey<Zolt_Lights>(*Commands::OnPressedLeftIndicatorLights,
+                             FlipIndicators(&Zolt_Lights::indicatorsLeft, "Left Indicators"));
+    input->Obey<Zolt_Lights>(*Commands::OnPressedRightIndicatorLights,
+                             FlipIndicators(&Zolt_Lights::indicatorsRight, "Right Indicators"));
+    input->Obey<Zolt_Lights>(*Commands::OnPressedIndicatorLights,
+                             FlipIndicators(&Zolt_Lights::indicatorsAll, "All Indicators"));
+}
 
 void Zolt_Lights::RegisterLight(Ref<Zolt_Light> light) { AddOnce(lights, light); }
 

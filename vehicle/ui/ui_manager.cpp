@@ -4,24 +4,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/localization.h"
 #include "vehicle/camera/vehicle_camera.h"
+#include "vehicle/core/enter_exit_settings.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/zolt.h"
-#include "vehicle/enter_exit/enter_exit_manager.h"
-#include "vehicle/enter_exit/enter_exit_settings.h"
+#include "vehicle/input/character_input_manager.h"
 
 namespace {
 
 constexpr float kUnderWayKmh = 25;
 
 PerRun<bool> hasDriven;
-
-void ExplainRefusedExit() {
-    const Ref<Zolt_CarController> car = Zolt_SceneManager::Instance()->activePlayerVehicle;
-    const Ref<Kel_EnterExitSettings> settings = Kel_EnterExitSettings::Instance();
-    if (!car || !settings || car->absoluteSpeed() <= settings->enterExitSpeedLimit) return;
-    Zolt_Events::OnZoltUIInformer->Raise(LocalizedString("vehicle.too_fast_to_leave").Resolve());
-}
 
 /// The garage puts the player's camera away while it has the car.
 bool IsDriving(const Zolt_SceneManager& scene) {
@@ -42,13 +35,9 @@ void Zolt_UIManager::GetOut() { Kel_InputManager::Interact(); }
 void Zolt_UIManager::OnEnable() {
     scene_ = Zolt_SceneManager::Instance();
     Zolt_Events::OnZoltUISpawned->Raise(this);
-    Kel_EnterExitManager::OnGetOutRequested->Add(this, ExplainRefusedExit);
 }
 
-void Zolt_UIManager::OnDisable() {
-    Kel_EnterExitManager::OnGetOutRequested->Remove(this);
-    Zolt_Events::OnZoltUIDestroyed->Raise(this);
-}
+void Zolt_UIManager::OnDisable() { Zolt_Events::OnZoltUIDestroyed->Raise(this); }
 
 void Zolt_UIManager::OnLateFrame() {
     const bool driving = scene_ && IsDriving(*scene_);

@@ -1,7 +1,7 @@
-#include "vehicle/enter_exit/character_input_manager.h"
+#include "vehicle/input/character_input_manager.h"
 
 #include "engine/input/input.h"
-#include "vehicle/enter_exit/enter_exit_settings.h"
+#include "vehicle/core/enter_exit_settings.h"
 #include "vehicle/input/character_input_actions.h"
 
 namespace {

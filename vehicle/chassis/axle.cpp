@@ -3,7 +3,6 @@
 #include "engine/physics/rigidbody.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
-#include "vehicle/drivetrain/gearbox.h"
 
 namespace {
 
@@ -89,8 +88,7 @@ void Zolt_Axle::Drive() {
 void Zolt_Axle::Brake() {
     producedBrakeTorqueNM = brakeInput * maxBrakeTorque * brakeMultiplier;
     producedHandbrakeTorqueNM = handbrakeInput * maxBrakeTorque * handbrakeMultiplier;
-    const Ref<Zolt_Gearbox> gearbox = CarController()->Gearbox();
-    const bool parked = gearbox && gearbox->IsInPark();
+    const bool parked = CarController()->IsParked();
 
     if (isBrake) {
         if (parked) producedBrakeTorqueNM = maxBrakeTorque;

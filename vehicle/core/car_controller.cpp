@@ -59,6 +59,11 @@ bool Zolt_CarController::HasAI() {
     return addons && addons->HasRegistered<Zolt_AI>();
 }
 
+bool Zolt_CarController::IsParked() {
+    const Zolt_Component* gearbox = RegisteredPart<Zolt_Gearbox>();
+    return gearbox && gearbox->HoldsBrakesOn();
+}
+
 void Zolt_CarController::SetEngine(bool state) {
     if (const Ref<Zolt_Engine> engine = Engine()) engine->engineRunning = state;
 }

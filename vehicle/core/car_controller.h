@@ -70,6 +70,8 @@ public:
     bool IsGrounded();
     /// Whether an AI add-on has registered.
     bool HasAI();
+    /// Whether the gearbox holds the brakes on.
+    bool IsParked();
 
     /// These act at once, with no cranking; `engineRunning` follows in the next frame.
     void StartEngine() { SetEngine(true); }

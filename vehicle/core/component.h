@@ -49,6 +49,8 @@ public:
 
     /// Clears what the part gathered while running. Called whenever it is enabled or disabled.
     virtual void Reload() {}
+    /// Whether this part holds the car's brakes on, as a gearbox standing at P does.
+    virtual bool HoldsBrakesOn() const { return false; }
 
     static void Describe(TypeBuilder<Zolt_Component>& type);
 

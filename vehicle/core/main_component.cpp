@@ -1,22 +1,19 @@
 #include "vehicle/core/main_component.h"
 
 #include "engine/physics/rigidbody.h"
-#include "vehicle/audio/audio.h"
-#include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
-#include "vehicle/chassis/stability.h"
 #include "vehicle/chassis/wheel_collider.h"
-#include "vehicle/core/lod.h"
-#include "vehicle/core/other_addons.h"
-#include "vehicle/customization/customizer.h"
-#include "vehicle/drivetrain/clutch.h"
-#include "vehicle/drivetrain/differential.h"
-#include "vehicle/drivetrain/engine.h"
-#include "vehicle/drivetrain/gearbox.h"
-#include "vehicle/effects/damage.h"
-#include "vehicle/effects/particles.h"
-#include "vehicle/input/car_input.h"
-#include "vehicle/lights/lights.h"
+#include "vehicle/core/car_controller.h"
+
+namespace {
+
+/// A part as scripts and the inspector see it, which this file need not know: the one that has registered.
+template <class T>
+Ref<Component> Registered(const Zolt_MainComponent& car) {
+    return car.RegisteredPart<T>();
+}
+
+}  // namespace
 
 Ref<Zolt_CarController> Zolt_MainComponent::CarController() { return Ref(this).As<Zolt_CarController>(); }
 
@@ -90,21 +87,21 @@ void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
     type.State("components", &Self::components)
         .State("upgradeComponents", &Self::upgradeComponents)
         .Property("Rigid", &Self::Rigid)
-        .Property("Inputs", &Self::Inputs<>)
-        .Property("Engine", &Self::Engine<>)
-        .Property("Clutch", &Self::Clutch<>)
-        .Property("Gearbox", &Self::Gearbox<>)
-        .Property("Differential", &Self::Differential<>)
-        .Property("AxleManager", &Self::AxleManager<>)
-        .Property("AeroDynamics", &Self::AeroDynamics<>)
-        .Property("Audio", &Self::Audio<>)
-        .Property("Lights", &Self::Lights<>)
-        .Property("Stability", &Self::Stability<>)
-        .Property("Damage", &Self::Damage<>)
-        .Property("Particles", &Self::Particles<>)
-        .Property("Customizer", &Self::Customizer<>)
-        .Property("LOD", &Self::LOD<>)
-        .Property("OtherAddonsManager", &Self::OtherAddonsManager<>)
+        .Property("Inputs", &Registered<Zolt_Input>)
+        .Property("Engine", &Registered<Zolt_Engine>)
+        .Property("Clutch", &Registered<Zolt_Clutch>)
+        .Property("Gearbox", &Registered<Zolt_Gearbox>)
+        .Property("Differential", &Registered<Zolt_Differential>)
+        .Property("AxleManager", &Registered<Zolt_Axles>)
+        .Property("AeroDynamics", &Registered<Zolt_AeroDynamics>)
+        .Property("Audio", &Registered<Zolt_Audio>)
+        .Property("Lights", &Registered<Zolt_Lights>)
+        .Property("Stability", &Registered<Zolt_Stability>)
+        .Property("Damage", &Registered<Zolt_Damage>)
+        .Property("Particles", &Registered<Zolt_Particles>)
+        .Property("Customizer", &Registered<Zolt_Customizer>)
+        .Property("LOD", &Registered<Zolt_Lod>)
+        .Property("OtherAddonsManager", &Registered<Zolt_OtherAddons>)
         .Property("AllWheelColliders", &Self::AllWheelColliders)
         .Property("FrontAxle", &Self::FrontAxle)
         .Property("RearAxle", &Self::RearAxle)

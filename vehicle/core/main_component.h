@@ -44,6 +44,11 @@ public:
     bool HasRegistered() const {
         return parts_.Holds<T>();
     }
+    /// The part that has registered, seen as a part: `T` need not be complete. Never searches.
+    template <class T>
+    Zolt_Component* RegisteredPart() const {
+        return parts_.Registered<T, Zolt_Component>();
+    }
     template <class T>
     void SetPart(T& part) {
         parts_.Set(part);

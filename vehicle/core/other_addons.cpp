@@ -1,27 +1,25 @@
 #include "vehicle/core/other_addons.h"
 
-#include "vehicle/addons/body_tilt.h"
-#include "vehicle/addons/exhausts.h"
-#include "vehicle/addons/fuel_tank.h"
-#include "vehicle/addons/limiter.h"
-#include "vehicle/addons/nos.h"
-#include "vehicle/addons/recorder.h"
-#include "vehicle/addons/trailer.h"
-#include "vehicle/addons/visual_dashboard.h"
-#include "vehicle/ai/ai.h"
-#include "vehicle/camera/exterior_cameras.h"
-#include "vehicle/effects/wheel_blur.h"
+namespace {
+
+/// An add-on as scripts and the inspector see it, which this file need not know: the one that has registered.
+template <class T>
+Ref<Component> Registered(const Zolt_OtherAddons& holder) {
+    return holder.RegisteredAddon<T>();
+}
+
+}  // namespace
 
 void Zolt_OtherAddons::Describe(TypeBuilder<Zolt_OtherAddons>& type) {
     type.Base<Zolt_Component>();
-    type.Property("AI", &Zolt_OtherAddons::AI<>).Property("BodyTilt", &Zolt_OtherAddons::BodyTilt<>);
-    type.Property("Dashboard", &Zolt_OtherAddons::Dashboard<>);
-    type.Property("ExteriorCameras", &Zolt_OtherAddons::ExteriorCameras<>);
-    type.Property("FuelTank", &Zolt_OtherAddons::FuelTank<>);
-    type.Property("Nos", &Zolt_OtherAddons::Nos<>);
-    type.Property("Exhausts", &Zolt_OtherAddons::Exhausts<>);
-    type.Property("Recorder", &Zolt_OtherAddons::Recorder<>);
-    type.Property("TrailAttacher", &Zolt_OtherAddons::TrailAttacher<>);
-    type.Property("Limiter", &Zolt_OtherAddons::Limiter<>);
-    type.Property("WheelBlur", &Zolt_OtherAddons::WheelBlur<>);
+    type.Property("AI", &Registered<Zolt_AI>).Property("BodyTilt", &Registered<Zolt_BodyTilt>);
+    type.Property("Dashboard", &Registered<Zolt_Visual_Dashboard>);
+    type.Property("ExteriorCameras", &Registered<Zolt_Exterior_Cameras>);
+    type.Property("FuelTank", &Registered<Zolt_FuelTank>);
+    type.Property("Nos", &Registered<Zolt_Nos>);
+    type.Property("Exhausts", &Registered<Zolt_Exhausts>);
+    type.Property("Recorder", &Registered<Zolt_Recorder>);
+    type.Property("TrailAttacher", &Registered<Zolt_TrailerAttacher>);
+    type.Property("Limiter", &Registered<Zolt_Limiter>);
+    type.Property("WheelBlur", &Registered<Zolt_WheelBlur>);
 }

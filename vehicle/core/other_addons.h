@@ -43,6 +43,11 @@ public:
     bool HasRegistered() const {
         return addons_.Holds<T>();
     }
+    /// As `Zolt_MainComponent::RegisteredPart`.
+    template <class T>
+    Zolt_Component* RegisteredAddon() const {
+        return addons_.Registered<T, Zolt_Component>();
+    }
 
     // Templates only so that a caller needs just the headers of the add-ons that it uses.
     // clang-format off

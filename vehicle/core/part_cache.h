@@ -39,6 +39,12 @@ public:
         return static_cast<bool>(std::get<Slot<T>>(slots_).part);
     }
 
+    /// The remembered part as a `Base`, for a caller to which `T` is only declared. Never searches.
+    template <class T, class Base = Component>
+    Base* Registered() const {
+        return dynamic_cast<Base*>(std::get<Slot<T>>(slots_).part.Id().Find());
+    }
+
     template <class T>
     void Set(T& part) {
         std::get<Slot<T>>(slots_) = {part};

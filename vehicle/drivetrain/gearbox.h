@@ -51,6 +51,7 @@ public:
     bool IsInPark() const;
     bool HasGear(int gear) const { return gear >= 0 && gear < std::ssize(gearRatios); }
     void Reload() override;
+    bool HoldsBrakesOn() const override { return IsInPark(); }
 
     static void Describe(TypeBuilder<Zolt_Gearbox>& type);
 

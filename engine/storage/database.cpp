@@ -1,10 +1,13 @@
 #include "engine/storage/database.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include "engine/core/scope_exit.h"
 
@@ -27,6 +30,37 @@ std::optional<Store::StoredValue> ColumnValue(sqlite3_stmt* row, int column) {
     return std::nullopt;
 }
 
+/// Whether the disk that holds the file, or the limit that the system puts on a file's size, leaves little room.
+bool LittleRoomFor(const std::filesystem::path& file) {
+    constexpr uintmax_t kLittle = 1 << 20;  // More than a few commits need, and less than any disk keeps spare.
+    struct statvfs disk {};
+    if (statvfs(file.parent_path().c_str(), &disk) == 0 && uintmax_t(disk.f_bavail) * disk.f_frsize < kLittle)
+        return true;
+    rlimit size{};
+    return getrlimit(RLIMIT_FSIZE, &size) == 0 && size.rlim_cur != RLIM_INFINITY;
+}
+
+/// A failed write may come back as a plain write error whose reason is lost on the way.
+DatabaseError::Cause CauseOf(int result, int systemError, const std::filesystem::path& file) {
+    using enum DatabaseError::Cause;
+    // The statements are fixed, so a plain error means that the table is not what it should be.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) return Damaged;
+    if (result == SQLITE_FULL) return DiskFull;
+    if (result == SQLITE_READONLY || result == SQLITE_PERM) return NotWritable;
+    if (result == SQLITE_IOERR || result == SQLITE_CANTOPEN) {
+        // Writing the log's index reports a full disk as a failed write, with the reason only in errno.
+        if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG) return DiskFull;
+        if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return NotWritable;
+        if (LittleRoomFor(file)) return DiskFull;
+    }
+    return Other;
+}
+
+std::string Describe(DatabaseError::Cause cause, const char* message) {
+    // What the library says of a full disk varies with the file that it was writing, and is often "disk I/O error".
+    return cause == DatabaseError::Cause::DiskFull ? "the disk is full" : message;
+}
+
 int Bind(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
 int Bind(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
 int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -38,7 +72,7 @@ int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::filesystem::path& file, bool create) {
+Database::Database(const std::filesystem::path& file, bool create) : file_(file) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
@@ -52,9 +86,8 @@ Database::Database(const std::filesystem::path& file, bool create) {
 
 int Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // The statements are fixed, so a plain error means that the table is not what it should be.
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection_.get()), damaged);
+    const auto cause = CauseOf(result & 0xff, sqlite3_system_errno(connection_.get()), file_);
+    throw DatabaseError(Describe(cause, sqlite3_errmsg(connection_.get())), cause);
 }
 
 void Database::Execute(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -66,10 +99,11 @@ Database::Statement Database::Prepare(const char* sql) {
 }
 
 void Database::ReadAll(const std::function<void(std::string_view, Store::StoredValue)>& visit) {
-    const Statement check = Prepare("PRAGMA quick_check(1)");
+    // The quick check leaves out the index, where one changed byte can hide a key from every later read.
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
     Check(sqlite3_step(check.get()));
     const std::string_view verdict = ColumnText(check.get(), 0);
-    if (verdict != "ok") throw DatabaseError("it fails its integrity check", true);
+    if (verdict != "ok") throw DatabaseError("it fails its integrity check", DatabaseError::Cause::Damaged);
 
     const Statement rows = Prepare("SELECT key, value FROM entries");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -99,18 +133,22 @@ void Database::Put(std::string_view key, const Store::StoredValue& value) {
 
 void Database::Erase(std::string_view key) { RunFor(erase_, key); }
 
+void Database::EmptyLog() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
 void Database::CopyTo(const std::filesystem::path& file) {
     // Page by page, which is several times faster than rebuilding the table and its index into the copy.
     sqlite3* target = nullptr;
     const int opened = sqlite3_open(file.c_str(), &target);
     const std::unique_ptr<sqlite3, Closer> copy(target);
-    if (opened != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(target), false);
+    const auto fail = [&target, &file](int result) {
+        const auto cause = CauseOf(result & 0xff, sqlite3_system_errno(target), file);
+        throw DatabaseError(Describe(cause, sqlite3_errstr(result)), cause);
+    };
+    if (opened != SQLITE_OK) fail(opened);
     // The copy is renamed into place only once it is whole, so it needs neither a journal nor a wait for the disk.
     sqlite3_exec(target, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_.get(), "main");
-    if (!backup) throw DatabaseError(sqlite3_errmsg(target), false);
+    if (!backup) fail(sqlite3_errcode(target));
     sqlite3_backup_step(backup, -1);
-    if (const int result = sqlite3_backup_finish(backup); result != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errstr(result), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
-    }
+    if (const int result = sqlite3_backup_finish(backup); result != SQLITE_OK) fail(result);
 }

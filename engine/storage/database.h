@@ -11,10 +11,16 @@ struct sqlite3_stmt;
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    enum class Cause {
+        Damaged,      ///< The file's contents are at fault.
+        DiskFull,     ///< There is no room for what was to be written.
+        NotWritable,  ///< A permission or a read-only file keeps it from being written.
+        Other,
+    };
 
-    /// The file's contents are at fault, and not the disk or a permission.
-    bool damaged;
+    DatabaseError(const std::string& message, Cause cause) : std::runtime_error(message), cause(cause) {}
+
+    Cause cause;
 };
 
 /// One SQLite file with the table `entries(key, value)`. Every operation throws `DatabaseError` on failure.
@@ -23,13 +29,17 @@ public:
     /// Without `create`, a file that lacks the table counts as damaged.
     Database(const std::filesystem::path& file, bool create);
 
-    /// Checks the whole file, then visits every row whose value the store can hold.
+    /// Checks the whole file, the keys' index as well as the table, then visits every row whose value the store can
+    /// hold.
     void ReadAll(const std::function<void(std::string_view key, Store::StoredValue value)>& visit);
 
     /// Either all that `write` does is stored, or none of it.
     void Transact(const std::function<void()>& write);
     void Put(std::string_view key, const Store::StoredValue& value);
     void Erase(std::string_view key);
+
+    /// Moves what the write-ahead log holds into the file and cuts the log to nothing, which gives its space back.
+    void EmptyLog();
 
     /// Writes a whole copy to a file that does not exist yet. The copy is made through this connection, because
     /// opening and closing the file in any other way drops the locks that tell other programs the file is in use.
@@ -47,6 +57,7 @@ private:
     Statement Prepare(const char* sql);
     void RunFor(const Statement& statement, std::string_view key);
 
+    std::filesystem::path file_;
     std::unique_ptr<sqlite3, Closer> connection_;
     Statement put_;
     Statement erase_;

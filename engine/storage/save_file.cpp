@@ -30,6 +30,23 @@ fs::path UnusedDamagedName(const fs::path& file) {
     }
 }
 
+/// A full disk first, as it is what the player can mend.
+std::string ReasonFor(const std::exception& error) {
+    if (const auto* failure = dynamic_cast<const fs::filesystem_error*>(&error)) {
+        const std::error_code code = failure->code();
+        if (code == std::errc::no_space_on_device || code == std::errc::file_too_large) return "the disk is full";
+    }
+    return error.what();
+}
+
+Store::Trouble TroubleOf(DatabaseError::Cause cause) {
+    switch (cause) {
+        case DatabaseError::Cause::DiskFull: return Store::Trouble::DiskFull;
+        case DatabaseError::Cause::NotWritable: return Store::Trouble::NotWritable;
+        default: return Store::Trouble::Other;
+    }
+}
+
 }  // namespace
 
 SaveFile::Lock::Lock(const fs::path& directory) : descriptor_(open(directory.c_str(), O_RDONLY | O_CLOEXEC)) {
@@ -50,12 +67,13 @@ SaveFile::SaveFile(const fs::path& directory, SaveEntries& entries)
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& error) {
-        throw FatalError(fmt::format("The save {} cannot be opened: {}", file_.string(), error.what()));
+        throw FatalError(fmt::format("The save {} cannot be opened: {}", file_.string(), ReasonFor(error)));
     }
     RefreshBackup();
 }
 
 void SaveFile::LoadOrRecover(SaveEntries& entries) {
+    if (!fs::exists(file_) && fs::exists(backup_)) RestoreMissingFile();
     if (TryLoad(entries)) return;
     ReplaceDamagedFile();
     if (TryLoad(entries)) return;
@@ -64,17 +82,29 @@ void SaveFile::LoadOrRecover(SaveEntries& entries) {
     if (!TryLoad(entries)) throw std::runtime_error("a new file is damaged as well");
 }
 
+/// Without this, the missing file would look like a new game's, and its backup would soon be a new game's too.
+void SaveFile::RestoreMissingFile() {
+    // A log without its file belongs to no copy, and would be read into this one.
+    if (const fs::path log = WithSuffix(file_, "-wal"); fs::exists(log)) {
+        fs::rename(log, WithSuffix(UnusedDamagedName(file_), "-wal"));
+    }
+    ReplaceWithCopy(backup_, file_);
+    recovery_ = Store::Recovery::CopyReplacedMissing;
+    Log::Warning("The save {} is missing. The copy from the last good start takes its place.", file_.string());
+}
+
 bool SaveFile::TryLoad(SaveEntries& entries) {
     entries.clear();
-    // A file that has been cut to nothing looks like a new one, but a new one has no earlier copy.
-    const bool isNew = !fs::exists(file_) || !fs::exists(backup_);
+    // Only a file that is not there yet, or one cut to nothing that has no earlier copy, is a new game's: a file of
+    // any other program is set aside rather than given the game's table.
+    const bool isNew = !fs::exists(file_) || (fs::is_empty(file_) && !fs::exists(backup_));
     try {
         database_.emplace(file_, isNew);
         database_->ReadAll(
             [&](std::string_view key, Store::StoredValue value) { entries.emplace(key, std::move(value)); });
         return true;
     } catch (const DatabaseError& error) {
-        if (!error.damaged) throw;
+        if (error.cause != DatabaseError::Cause::Damaged) throw;
         Log::Warning("The save {} is damaged: {}", file_.string(), error.what());
         database_.reset();
         return false;
@@ -93,32 +123,68 @@ void SaveFile::ReplaceDamagedFile() {
     } else {
         fs::remove(file_);
     }
+    recovery_ = hasBackup ? Store::Recovery::CopyReplacedDamaged : Store::Recovery::DamagedNewGame;
     Log::Warning("It is kept as {}. {}", aside.filename().string(),
                  hasBackup ? "The copy from the last good start takes its place." : "A new game begins.");
 }
 
+/// Made only from a file that has just passed the whole check, so a damaged file never replaces a good copy.
 void SaveFile::RefreshBackup() {
+    const fs::path partial = WithSuffix(backup_, ".partial");
     try {
-        const fs::path partial = WithSuffix(backup_, ".partial");
         fs::remove(partial);
         database_->CopyTo(partial);
         fs::rename(partial, backup_);
     } catch (const std::exception& error) {
-        Log::Warning("The save could not be backed up: {}", error.what());
+        Log::Warning("The save could not be backed up: {}", ReasonFor(error));
+        std::error_code ignored;
+        fs::remove(partial, ignored);  // On a full disk, it would hold the space that the game needs to save.
     }
 }
 
 bool SaveFile::Commit(const std::set<std::string>& changedKeys, const SaveEntries& entries) {
+    const Store::Trouble before = trouble_;
     try {
-        database_->Transact([&] {
-            for (const std::string& key : changedKeys) {
-                const auto entry = entries.find(key);
-                entry == entries.end() ? database_->Erase(key) : database_->Put(key, entry->second);
+        if (!database_) Reconnect();
+        try {
+            Write(changedKeys, entries);
+        } catch (const DatabaseError& error) {
+            if (error.cause == DatabaseError::Cause::DiskFull) {
+                // The log keeps the room that it grew into; once emptied, it gives back what the commits need.
+                database_->EmptyLog();
+            } else if (error.cause == DatabaseError::Cause::NotWritable) {
+                // A file opened read-only stays so, even after it has been made writable again.
+                Reconnect();
+            } else {
+                throw;
             }
-        });
-        failing_ = false;
+            Write(changedKeys, entries);
+        }
+        trouble_ = Store::Trouble::None;
     } catch (const DatabaseError& error) {
-        if (!std::exchange(failing_, true)) Log::Error("The game cannot be saved, and keeps trying: {}", error.what());
+        trouble_ = TroubleOf(error.cause);
+        if (before == Store::Trouble::None) Log::Error("The game cannot be saved, and keeps trying: {}", error.what());
     }
-    return !failing_;
+    if (before != Store::Trouble::None && trouble_ == Store::Trouble::None) Log::Info("The game is saved again.");
+    return trouble_ == Store::Trouble::None;
+}
+
+void SaveFile::Write(const std::set<std::string>& changedKeys, const SaveEntries& entries) {
+    database_->Transact([&] {
+        for (const std::string& key : changedKeys) {
+            const auto entry = entries.find(key);
+            entry == entries.end() ? database_->Erase(key) : database_->Put(key, entry->second);
+        }
+    });
+}
+
+/// The old connection goes first: while it is open, a new one would share its read-only view of the log's index.
+void SaveFile::Reconnect() {
+    database_.reset();
+    // The log and its index take the file's permissions when they are made: made while it was read-only, they
+    // would stay so after the file has been made writable again.
+    std::error_code ignored;
+    const fs::perms permissions = fs::status(file_, ignored).permissions();
+    for (const char* suffix : {"-wal", "-shm"}) fs::permissions(WithSuffix(file_, suffix), permissions, ignored);
+    database_.emplace(file_, false);
 }

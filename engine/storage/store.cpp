@@ -42,6 +42,9 @@ void Commit() {
 
 }  // namespace
 
+Store::Trouble Store::CurrentTrouble() { return store->file ? store->file->CurrentTrouble() : Trouble::None; }
+Store::Recovery Store::StartRecovery() { return store->file ? store->file->StartRecovery() : Recovery::None; }
+
 void Store::Open(const std::filesystem::path& directory) {
     store->file.emplace(directory, store->entries);
     OnFramePhase(FramePhase::Commit).Add(Commit);

@@ -4,13 +4,16 @@
 #include <fstream>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
 #include "engine/storage/save_file.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/save_pages.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -38,6 +41,11 @@ protected:
     }
 
     fs::path File(const char* suffix = "") const { return (directory_.Path() / "save.db") += suffix; }
+
+    /// Fails the test if that file does not pass the whole check.
+    static void ExpectWhole(const fs::path& file) {
+        EXPECT_NO_THROW(Database(file, false).ReadAll([](std::string_view, Store::StoredValue) {})) << file;
+    }
 
     TemporaryDirectory directory_;
 };
@@ -95,36 +103,216 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
     }
 }
 
+TEST_F(StoreTest, AChangedByteInTheIndexOfKeysIsDamageAndNeverReachesTheCopy) {
+    SaveTwoLevels();
+    const SavePages pages(File());
+    const std::vector<uintmax_t> places = FindInFile(File(), "level");
+    const auto inIndex = std::ranges::find_if(places, [&](uintmax_t place) {
+        return std::ranges::count(pages.index, place / pages.pageSize * pages.pageSize) > 0;
+    });
+    ASSERT_NE(inIndex, places.end());
+    FlipBit(File(), *inIndex, 0);  // The row still says "level", and the index now "mevel".
+
+    Reopen();
+    EXPECT_EQ(Store::GetInt("level"), 1);
+    EXPECT_EQ(Store::StartRecovery(), Store::Recovery::CopyReplacedDamaged);
+    // Stored through the damaged index, this would have become a second row behind the first.
+    Store::SetInt("level", 3);
+    Reopen();
+    EXPECT_EQ(Store::GetInt("level"), 3);
+    Quit();
+    ExpectWhole(File());
+    ExpectWhole(File(".backup"));
+    TakeLog(LogLevel::Warning);
+}
+
+TEST_F(StoreTest, AMissingFileComesBackFromTheCopy) {
+    SaveTwoLevels();
+    fs::remove(File());
+    Reopen();
+    EXPECT_EQ(Store::GetInt("level"), 1);
+    EXPECT_EQ(Store::StartRecovery(), Store::Recovery::CopyReplacedMissing);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("is missing")));
+    Reopen();
+    EXPECT_EQ(Store::GetInt("level"), 1);
+    EXPECT_EQ(Store::StartRecovery(), Store::Recovery::None);
+}
+
+/// Another program's file is kept as it was, and never given the game's table.
+TEST_F(StoreTest, AFileThatIsNotTheGamesIsSetAsideUntouched) {
+    const std::function<void()> strangers[] = {
+        [this] {
+            sqlite3* other = nullptr;
+            sqlite3_open(File().c_str(), &other);
+            sqlite3_exec(other, "CREATE TABLE photos(name TEXT); INSERT INTO photos VALUES('beach')", nullptr, nullptr,
+                         nullptr);
+            sqlite3_close(other);
+        },
+        [this] { directory_.Write("save.db", "x"); },
+    };
+    for (int number = 0; const auto& stranger : strangers) {
+        SCOPED_TRACE(number++);
+        fs::remove_all(directory_.Path());
+        fs::create_directory(directory_.Path());
+        stranger();
+        const auto before = fs::file_size(File());
+        Reopen();
+        EXPECT_EQ(Store::StartRecovery(), Store::Recovery::DamagedNewGame);
+        EXPECT_EQ(Store::KeyCount(), 0u);
+        ASSERT_TRUE(fs::exists(File(".damaged-1")));
+        EXPECT_EQ(fs::file_size(File(".damaged-1")), before);
+        Store::SetInt("level", 1);
+        Reopen();
+        EXPECT_EQ(Store::GetInt("level"), 1);
+        Quit();
+        EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("is damaged"), HasSubstr("A new game")));
+    }
+}
+
 TEST_F(StoreTest, WithTheCopyDamagedTooBothAreKeptAndANewGameBegins) {
     SaveTwoLevels();
     directory_.Write("save.db", "first garbage");
     directory_.Write("save.db.backup", "other garbage");
     Reopen();
     EXPECT_EQ(Store::KeyCount(), 0u);
+    EXPECT_EQ(Store::StartRecovery(), Store::Recovery::DamagedNewGame);
     EXPECT_TRUE(fs::exists(File(".damaged-1")) && fs::exists(File(".damaged-2")));
 }
 
-TEST_F(StoreTest, AFailedWriteIsReportedOnceAndRetried) {
-    Reopen();
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit diskFull{0, normal.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
+/// Lets no file grow beyond that many bytes while it lives, which writes meet as a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &normal_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, normal_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &normal_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-    setrlimit(RLIMIT_FSIZE, &diskFull);
-    Store::SetInt("car", 1);
-    RunFrames(3);
-    Store::SetInt("money", 2);
-    RunFrames(3);
-    setrlimit(RLIMIT_FSIZE, &normal);
+private:
+    rlimit normal_{};
+};
+
+SaveEntries ReadFile(const fs::path& file) {
+    SaveEntries onDisk;
+    Database(file, false).ReadAll([&](std::string_view key, Store::StoredValue value) { onDisk.emplace(key, value); });
+    return onDisk;
+}
+
+TEST_F(StoreTest, AFailedWriteIsReportedOnceShownUntilAWriteSucceedsAndRetried) {
+    Reopen();
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::None);
+    {
+        const FileSizeLimit diskFull(0);
+        Store::SetInt("car", 1);
+        RunFrames(3);
+        EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::DiskFull);
+        Store::SetInt("money", 2);
+        RunFrames(3);
+    }
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::DiskFull);
 
     RunFrames();
-    SaveEntries onDisk;
-    Database(File(), false).ReadAll([&](std::string_view key, Store::StoredValue value) {
-        onDisk.emplace(key, value);
-    });
-    EXPECT_EQ(onDisk, (SaveEntries{{"car", 1}, {"money", 2}}));
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::None);
+    EXPECT_EQ(ReadFile(File()), (SaveEntries{{"car", 1}, {"money", 2}}));
+}
+
+/// The log grows into all the room there is; emptied when it runs out, it leaves that room to the next commits.
+TEST_F(StoreTest, ALittleRoomKeepsTheGameSaving) {
+    Reopen();
+    Store::SetString("padding", std::string(20'000, 'x'));
+    RunFrames();
+    const auto logSize = fs::file_size(File("-wal"));
+    {
+        const FileSizeLimit littleRoom(std::max(fs::file_size(File()), logSize) + 64 * 1024);
+        for (int version = 1; version <= 300; ++version) {
+            Store::SetInt("version", version);
+            RunFrames();
+            ASSERT_EQ(Store::CurrentTrouble(), Store::Trouble::None) << "version " << version;
+        }
+    }
+    Quit();
+    EXPECT_EQ(std::get<int>(ReadFile(File()).at("version")), 300);
+}
+
+TEST_F(StoreTest, AFullDiskAtTheStartIsNamedAndLeavesNoPartialCopy) {
+    {
+        const FileSizeLimit diskFull(0);
+        SaveEntries entries;
+        EXPECT_THAT([&] { SaveFile(directory_.Path(), entries); },
+                    testing::ThrowsMessage<FatalError>(HasSubstr("the disk is full")));
+    }
+    SaveTwoLevels();
+    {
+        // Room for the file's log and its index, and not for a copy of the whole file.
+        const FileSizeLimit noRoomForTheCopy(32 * 1024);
+        Reopen();
+    }
+    EXPECT_EQ(Store::GetInt("level"), 2);
+    EXPECT_FALSE(fs::exists(File(".backup.partial")));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("the disk is full")));
+}
+
+/// A file that the game may read but not write is played from, and the player told until it can be written again.
+TEST_F(StoreTest, AFileThatCannotBeWrittenIsPlayedFromAndRetried) {
+    constexpr uid_t kOtherUser = 65534;
+    const bool asRoot = geteuid() == 0;
+    struct Case {
+        const char* name;
+        std::function<void()> forbid;
+        std::function<void()> allow;
+    };
+    const Case cases[] = {
+        {"read-only",
+         [this] { fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+         [this] { fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add); }},
+        {"another user's", [this] { chown(File().c_str(), 0, 0); },
+         [this] { chown(File().c_str(), kOtherUser, kOtherUser); }},
+        {"with another user's log",
+         [this] {
+             directory_.Write("save.db-wal", "");
+             chown(File("-wal").c_str(), 0, 0);
+         },
+         [this] { chown(File("-wal").c_str(), kOtherUser, kOtherUser); }},
+    };
+    for (const Case& forbidden : cases) {
+        SCOPED_TRACE(forbidden.name);
+        if (!asRoot && std::string_view(forbidden.name).find("another user") != std::string_view::npos) continue;
+        SaveTwoLevels();
+        if (asRoot) {
+            // As the superuser, every file is writable: the game plays as somebody else.
+            for (const auto& entry : fs::recursive_directory_iterator(directory_.Path()))
+                chown(entry.path().c_str(), kOtherUser, kOtherUser);
+            chown(directory_.Path().c_str(), kOtherUser, kOtherUser);
+        }
+        forbidden.forbid();
+        const ScopeExit backToRoot([asRoot] {
+            if (asRoot) seteuid(0);
+        });
+        if (asRoot) {
+            ASSERT_EQ(seteuid(kOtherUser), 0);
+        }
+
+        Reopen();
+        EXPECT_EQ(Store::GetInt("level"), 2);
+        Store::SetInt("level", 3);
+        RunFrames(2);
+        EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::NotWritable);
+        EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("cannot be saved")));
+
+        if (asRoot) seteuid(0);
+        forbidden.allow();
+        if (asRoot) seteuid(kOtherUser);
+        RunFrames();
+        EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::None);
+        Quit();
+        EXPECT_EQ(ReadFile(File()).at("level"), Store::StoredValue(3));
+        TakeLog(LogLevel::Warning);
+    }
 }
 
 TEST_F(StoreTest, AKilledGameLeavesOnlyWholeFrames) {

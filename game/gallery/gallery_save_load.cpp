@@ -1,5 +1,7 @@
 #include "game/gallery/gallery_save_load.h"
 
+#include <set>
+
 #include "engine/core/json_record.h"
 #include "engine/core/log.h"
 #include "game/gallery/gallery_car_manager.h"
@@ -64,7 +66,10 @@ void GallerySaveLoad::RemoveCar(const GalleryCar& car) {
 
 void GallerySaveLoad::OnStart() {
     const std::vector<Ref<GalleryCar>>& models = GalleryCarManager::Instance()->Cars;
+    std::set<std::string> loaded;
     for (const GalleryCarData& entry : CarCollection().carDatas) {
+        // A car listed twice would stand on the lot twice, and could be sold twice.
+        if (!loaded.insert(entry.carIdentifier).second) continue;
         const auto model = std::ranges::find(models, entry.carName, [](Ref<GalleryCar> car) { return car->CarName; });
         if (model != models.end()) CopyOf(*model).Initialize(entry.carIdentifier);
     }

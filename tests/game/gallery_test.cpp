@@ -118,6 +118,17 @@ TEST_F(GalleryTest, EachStepOfATradeActsOnceAndTheCarComesBackAfterARestart) {
     EXPECT_EQ(Store::GetString("car_collection"), R"({"carDatas":[]})");
 }
 
+/// Each copy could be sold for the same car's offer.
+TEST_F(GalleryTest, ACarListedSeveralTimesComesBackOnce) {
+    Start({});
+    Money::Set(30000);
+    ApproachCarForSale("a", 15000);
+    PressTwice(Buy().purchaseButton);
+    GallerySaveLoad::SetCarCollection({{{"Pico", "a"}, {"Pico", "a"}, {"Pico", "a"}}});
+    Start({.slots = 3});
+    EXPECT_THAT(Cars(), SizeIs(1));
+}
+
 TEST_F(GalleryTest, ARejectedOfferIsFollowedByAnotherThatReopensTheDialog) {
     Start({.seeds = {"seed"}});
     WalkTo({0, 0, 20});

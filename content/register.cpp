@@ -4,6 +4,7 @@
 #include "content/city/city_scene.h"
 #include "content/effects/effect_templates.h"
 #include "content/highway/highway_scene.h"
+#include "content/hud/save_notice.h"
 #include "content/proving_ground/paddock.h"
 #include "content/proving_ground/proving_ground.h"
 #include "content/scenery/spinner.h"
@@ -28,7 +29,7 @@ void BuildBootScene(SceneObject& root) {
 }  // namespace
 
 void RegisterContent(Registry& registry) {
-    registry.AddTypes<Spinner>();
+    registry.AddTypes<Spinner, SaveNotice>();
     registry.AddAsset<PlayerCars>(PlayerCars::kAssetName);
     RegisterEffectTemplates(registry);
     registry.AddScene("boot", BuildBootScene);

@@ -5,6 +5,7 @@
 #include "content/hud/garage_menu.h"
 #include "content/hud/map_hud.h"
 #include "content/hud/on_foot_hud.h"
+#include "content/hud/save_notice.h"
 #include "content/hud/settings_panel.h"
 #include "content/hud/touch_hud.h"
 #include "content/hud/trading_hud.h"
@@ -19,6 +20,7 @@ void BuildHud(SceneObject& scene) {
     AddFuelDialogs(hud);
     AddOnFootHud(hud);
     AddDrivingHud(hud);
+    AddSaveNotice(hud);
     AddCabinDrawer(hud);
     AddTradingDialogs(hud);
     AddMapHud(hud);

@@ -13,6 +13,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/storage/save_file.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/save_pages.h"
 
 namespace fs = std::filesystem;
@@ -178,23 +179,6 @@ TEST_F(StoreTest, WithTheCopyDamagedTooBothAreKeptAndANewGameBegins) {
     EXPECT_EQ(Store::StartRecovery(), Store::Recovery::DamagedNewGame);
     EXPECT_TRUE(fs::exists(File(".damaged-1")) && fs::exists(File(".damaged-2")));
 }
-
-/// Lets no file grow beyond that many bytes while it lives, which writes meet as a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &normal_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, normal_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &normal_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit normal_{};
-};
 
 SaveEntries ReadFile(const fs::path& file) {
     SaveEntries onDisk;

@@ -75,6 +75,8 @@ TEST_F(ScriptTest, ReadsPaths) {
         {"Crate.slots[1] Crate.slots[2] Crate.Crate[1].name Crate.Stock", "5\tnone\tBig one\t0"},
         {"Crate[2] Crate[1].next.weight Crate[weight=9].name car.speed", "none\tnone\tnone\tnone"},
         {"count:Container count:Crate[sold=true] count:SceneObject", "2\t1\t2"},
+        {"Crate[weight>=0.1][sold!=true].name Crate[least:position.y].name count:Crate[position.y<Crate[1].position.y]",
+         "Big one\tSmall\t1"},
         {"Crate.Instance.name", "Small"},
         {"store:car.colour store:missing", "red\tnone"},
     };
@@ -104,6 +106,20 @@ TEST_F(ScriptTest, SetsRemembersAndCompares) {
                       expect time > 0.74
                       print place.x big.position.x Crate.slots Crate.Stock)"),
               "0\t8\t[9, 5]\t3");
+}
+
+TEST_F(ScriptTest, RepeatsABlockUntilItsConditionHoldsTestingBeforeEachPass) {
+    EXPECT_EQ(Play(R"(repeat until time >= 0.25 within 1
+                          print Crate.lid
+                          repeat until Crate[1].weight == 2 within 1
+                              set Crate[1].weight 2
+                          end
+                          wait 0.1
+                      end
+                      print Crate[1].weight)"),
+              "ShutShutShut2");
+    EXPECT_THAT(Play("repeat until Crate[1].sold == true within 0.2\nend"), HasSubstr("found false"));
+    EXPECT_THAT(Play("end"), HasSubstr("closes no repeat"));
 }
 
 TEST_F(ScriptTest, SaysWhyACommandFailed) {

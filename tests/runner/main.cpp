@@ -90,13 +90,13 @@ public:
                        .takeScreenshot = [this](const std::string& file) { TakeScreenshot(file); },
                        .print = [](const std::string& line) { std::cout << line << std::endl; }});
         std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
-            try {
-                script.Execute(line);
-            } catch (const std::exception& error) {
-                fmt::print(stderr, "{}: line {}: {}\n    {}\n", options_.script, number, line, error.what());
-                return kCommandFailed;
-            }
+        int number = 0;
+        try {
+            while (++number, std::getline(lines, line)) script.Execute(line);
+            script.Finish();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: line {}: {}\n    {}\n", options_.script, number, line, error.what());
+            return kCommandFailed;
         }
         return kPassed;
     }

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kStorePrefix = "store:";
 constexpr std::string_view kCountPrefix = "count:";
+constexpr std::string_view kLeastPrefix = "least:";
+/// Longest first, so that "<=" is not read as "<".
+constexpr std::string_view kFilterOperators[] = {"==", "!=", "<=", ">=", "=", "<", ">"};
 
 /// The first of these letters that is not inside brackets, or the end.
 size_t FindOutsideBrackets(std::string_view text, std::string_view letters) {
@@ -207,15 +210,34 @@ Paths::Place Paths::Pick(Places candidates, std::span<const std::string_view> se
 }
 
 Paths::Places Paths::Filter(Places candidates, std::string_view condition) const {
+    if (condition.starts_with(kLeastPrefix)) return Least(std::move(candidates), condition.substr(kLeastPrefix.size()));
     std::string_view wanted = condition;
-    const std::string_view member = TakeUpTo(wanted, "=");
-    if (!Skip(wanted, "=")) throw ScriptError("[{}] is neither an index nor member=value", condition);
+    const std::string_view member = TakeUpTo(wanted, "=<>!");
+    const auto op = std::ranges::find_if(kFilterOperators, [&](std::string_view op) { return wanted.starts_with(op); });
+    if (op == std::end(kFilterOperators))
+        throw ScriptError("[{}] is neither an index, least:path nor path, comparison and value", condition);
+    wanted.remove_prefix(op->size());
+    const std::string_view comparison = *op == "=" ? "==" : *op;
     const std::vector<Step> steps = Parse(member);
     std::erase_if(candidates, [&](const Place& candidate) {
         const Value found = Follow(candidate, steps).value;
-        return !Holds(found, "==", Operand({std::string(wanted)}, found));
+        return !Holds(found, comparison, Operand({std::string(wanted)}, found));
     });
     return candidates;
+}
+
+Paths::Places Paths::Least(Places candidates, std::string_view member) const {
+    const std::vector<Step> steps = Parse(member);
+    const Place* least = nullptr;
+    Value leastValue;
+    for (const Place& candidate : candidates) {
+        const Value value = Follow(candidate, steps).value;
+        if (value.Target() && (!least || Holds(value, "<", leastValue))) {
+            least = &candidate;
+            leastValue = value;
+        }
+    }
+    return least ? Places{*least} : Places{};
 }
 
 Value Paths::Count(std::string_view path) const {

@@ -7,7 +7,8 @@
 
 class SceneObject;
 
-/// Reads and writes the running game by paths such as `car.Zolt_Door[1].State` or `Bank[name=Harbour].position.x`.
+/// Reads and writes the running game by paths such as `car.Zolt_Door[1].State` or `Bank[name=Harbour].position.x`,
+/// or `GalleryCar[CostPrice<=Money.Amount][least:CostPrice]`.
 /// A path that passes through nothing yields none; one with a name that means nothing throws.
 class Paths {
 public:
@@ -22,7 +23,8 @@ public:
 private:
     struct Step {
         std::string_view name;
-        std::vector<std::string_view> selectors;  ///< Each an index, or `path=value`.
+        /// Each an index; `path=value` or another comparison, such as `path<=value`; or `least:path`.
+        std::vector<std::string_view> selectors;
     };
 
     /// A value, and the way to change it. A getter yields a copy, so a change to a part is written back as a whole.
@@ -45,6 +47,8 @@ private:
     Place Within(const Place& place, const Step& step) const;
     Place Pick(Places candidates, std::span<const std::string_view> selectors) const;
     Places Filter(Places candidates, std::string_view condition) const;
+    /// The one with the smallest value at that path, or none.
+    Places Least(Places candidates, std::string_view member) const;
     Value Count(std::string_view path) const;
 
     std::map<std::string, Value, std::less<>> names_;

@@ -28,6 +28,8 @@ const Script::Command& Script::FindCommand(std::string_view name) {
         {"tilt", "X Y Z", 3, 3, &Script::Tilt},
         {"focus", "on|off", 1, 1, &Script::Focus},
         {"wander", "SECONDS [everything|trading]", 1, 2, &Script::Wander},
+        {"repeat", "until PATH OP VALUE within SECONDS, then lines up to end", 6, 6, &Script::Repeat},
+        {"end", "nothing", 0, 0, &Script::End},
     };
     const auto* found = std::ranges::find(kCommands, name, &Command::name);
     if (found == std::end(kCommands)) throw ScriptError("there is no command {}", name);
@@ -37,6 +39,13 @@ const Script::Command& Script::FindCommand(std::string_view name) {
 void Script::Execute(std::string_view line) {
     const std::vector<Word> words = SplitWords(line);
     if (words.empty()) return;
+    if (recording_) {
+        const std::string& name = words.front().text;
+        if (name == "end" && recording_->depth == 0) return End({});
+        recording_->depth += (name == "repeat") - (name == "end");
+        recording_->lines.emplace_back(line);
+        return;
+    }
     if (Application::QuitRequested()) throw ScriptError("the game has quit");
 
     const Command& command = FindCommand(words.front().text);
@@ -47,7 +56,31 @@ void Script::Execute(std::string_view line) {
     (this->*command.run)(arguments);
 }
 
+void Script::Finish() const {
+    if (recording_) throw ScriptError("a repeat has no end");
+}
+
 void Script::Wait(Arguments arguments) { RunFrames(FramesIn(arguments[0])); }
+
+void Script::Repeat(Arguments arguments) {
+    if (arguments[0].text != "until") throw ScriptError("expected until, found {}", arguments[0].text);
+    if (arguments[4].text != "within") throw ScriptError("expected within, found {}", arguments[4].text);
+    recording_ = Loop{.condition = {arguments.begin() + 1, arguments.end()}};
+}
+
+/// Each pass runs at least one frame, and the condition is tested before each.
+void Script::End(Arguments) {
+    if (!recording_) throw ScriptError("end closes no repeat");
+    const Loop loop = *std::exchange(recording_, std::nullopt);
+    const Arguments condition = loop.condition;
+    const int64_t last = framesRun_ + FramesIn(condition[4]);
+    while (!ConditionHolds(condition) && framesRun_ < last) {
+        const int64_t before = framesRun_;
+        for (const std::string& line : loop.lines) Execute(line);
+        if (framesRun_ == before) RunFrames();
+    }
+    Expect(condition);
+}
 
 void Script::Until(Arguments arguments) {
     if (arguments[3].text != "within") throw ScriptError("expected within, found {}", arguments[3].text);
@@ -99,6 +132,7 @@ int Script::FramesIn(const Word& seconds) const {
 void Script::RunFrames(int count) const {
     for (int i = 0; i < count && !Application::QuitRequested(); ++i) {
         stage_.runFrame();
+        ++framesRun_;
         if (afterFrame_) afterFrame_();
     }
 }

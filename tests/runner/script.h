@@ -19,8 +19,10 @@ class Script {
 public:
     explicit Script(Stage stage) : stage_(std::move(stage)) {}
 
-    /// Throws if the command fails, with what was found instead.
+    /// Throws if the command fails, with what was found instead. The lines of a block are kept until its end.
     void Execute(std::string_view line);
+    /// Throws if a block is still open.
+    void Finish() const;
 
 private:
     using Arguments = std::span<const Word>;
@@ -52,6 +54,8 @@ private:
     void Tilt(Arguments arguments);
     void Focus(Arguments arguments);
     void Wander(Arguments arguments);
+    void Repeat(Arguments arguments);
+    void End(Arguments arguments);
 
     int FramesIn(const Word& seconds) const;
     void RunFrames(int count = 1) const;
@@ -67,4 +71,13 @@ private:
     /// Runs after every frame while the random player plays.
     std::function<void()> afterFrame_;
     int wanders_ = 0;
+    mutable int64_t framesRun_ = 0;
+
+    /// A block of lines that runs again and again until its condition holds.
+    struct Loop {
+        std::vector<Word> condition;
+        std::vector<std::string> lines;
+        int depth = 0;  ///< Of blocks opened inside it.
+    };
+    std::optional<Loop> recording_;
 };

@@ -53,19 +53,27 @@ Text& AddPriceTag(SceneObject& tile) {
     return tag;
 }
 
+/// How a suspension slider's value reads: the number times `scale`, in `unit`.
+struct SliderReading {
+    float scale = 1;
+    std::string unit;
+};
+
 void AddSuspensionColumn(SceneObject& row, const char* caption, Zolt_UI_CustomizationSlider::CustomizationClass front,
-                         Vec2 range) {
+                         Vec2 range, const SliderReading& reading) {
+    constexpr Vec2 kValueSize{74, 20};
     SceneObject& column = Column(row, caption, 0);
     Label(column, caption, kCaption).alignment = Anchor::kCenter;
     for (const int end : {0, 1}) {
         SceneObject& line = Row(column, end == 0 ? "Front" : "Rear", kSpaceTiny);
-        Slider& slider = AddSlider(line, "Slider", range.x, range.y, SliderDirection::LeftToRight, 160);
+        Slider& slider = AddSlider(line, "Slider", range.x, range.y, SliderDirection::LeftToRight, 140);
         auto& control = slider.Owner().Add<Zolt_UI_CustomizationSlider>();
         control.customizationClass = static_cast<decltype(front)>(static_cast<int>(front) + end);
+        control.valueScale = reading.scale;
+        control.unit = reading.unit;
         control.sliderValue = Readout(line, "Value", kCaption.In(kText));
-        RectOf(*control.sliderValue).Resize({range.y < 100 ? 28 : 50, 20});
-        // The number is a whole one, which says nothing about a fraction.
-        control.sliderValue->Owner().SetActive(range.y > 1);
+        control.sliderValue->alignment = Anchor::kLeft;
+        RectOf(*control.sliderValue).Resize(kValueSize);
         slider.onValueChanged.Bind(control, "OnSlider");
     }
 }
@@ -164,11 +172,13 @@ void GaragePanels::AddSuspension(SceneObject& panel) {
         RectOf(Label(ends, end, kStrong)).Resize({52, kControlHeight});
 
     const TuningCatalogue& catalogue = TuningCatalogue::Get();
-    AddSuspensionColumn(row, "garage.camber", Cambers_Front, catalogue.camberRange);
-    AddSuspensionColumn(row, "garage.springs", SuspensionSprings_Front, catalogue.springRange);
-    AddSuspensionColumn(row, "garage.travel", SuspensionDistances_Front, catalogue.travelRange);
-    AddSuspensionColumn(row, "garage.dampers", SuspensionDampers_Front, catalogue.damperRange);
-    AddSuspensionColumn(row, "garage.height", SuspensionTargets_Front, catalogue.heightRange);
+    // Springs in newtons per metre and dampers in newton seconds per metre read better in thousands, and the travel
+    // in centimetres. The height is how far the spring holds the wheel up its travel.
+    AddSuspensionColumn(row, "garage.camber", Cambers_Front, catalogue.camberRange, {1, "°"});
+    AddSuspensionColumn(row, "garage.springs", SuspensionSprings_Front, catalogue.springRange, {0.001f, " kN/m"});
+    AddSuspensionColumn(row, "garage.travel", SuspensionDistances_Front, catalogue.travelRange, {100, " cm"});
+    AddSuspensionColumn(row, "garage.dampers", SuspensionDampers_Front, catalogue.damperRange, {1, " Ns/m"});
+    AddSuspensionColumn(row, "garage.height", SuspensionTargets_Front, catalogue.heightRange, {100, "%"});
 }
 
 void GaragePanels::AddUpgrades(SceneObject& panel) {

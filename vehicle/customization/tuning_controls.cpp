@@ -1,6 +1,7 @@
 #include "vehicle/customization/tuning_controls.h"
 
 #include "engine/core/number_format.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "vehicle/customization/customization_manager.h"
@@ -60,7 +61,11 @@ void Zolt_UI_Upgrade::OnClick() {
 
 void Zolt_UI_Upgrade::ShowLevel() const {
     const auto manager = PlayersManager<Upgrades>();
-    if (manager && levelText) levelText->text = std::to_string(std::invoke(AccessTo(upgradeClass).level, *manager));
+    if (!manager) return;
+    const int level = std::invoke(AccessTo(upgradeClass).level, *manager);
+    if (levelText) levelText->text = std::to_string(level);
+    if (const Ref<Selectable> button = Owner().Get<Selectable>())
+        button->interactable = level < Zolt_PerformanceUpgrade::kTopLevel;
 }
 
 void Zolt_UI_Upgrade::Describe(TypeBuilder<Zolt_UI_Upgrade>& type) {
@@ -85,7 +90,8 @@ void Zolt_UI_CustomizationSlider::OnSlider(float value) {
 }
 
 void Zolt_UI_CustomizationSlider::ShowValue() const {
-    if (sliderValue) sliderValue->text = NumberFormat::F0(slider->Value());
+    if (!sliderValue) return;
+    sliderValue->text = NumberFormat::F0(slider->Value() * valueScale) + unit;
 }
 
 void Zolt_UI_CustomizationSlider::Describe(TypeBuilder<Zolt_UI_CustomizationSlider>& type) {
@@ -93,5 +99,7 @@ void Zolt_UI_CustomizationSlider::Describe(TypeBuilder<Zolt_UI_CustomizationSlid
     type.Field("customizationClass", &Self::customizationClass)
         .Field("slider", &Self::slider)
         .Field("sliderValue", &Self::sliderValue)
+        .Field("valueScale", &Self::valueScale)
+        .Field("unit", &Self::unit)
         .Method("OnSlider", &Self::OnSlider);
 }

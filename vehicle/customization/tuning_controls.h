@@ -19,6 +19,7 @@ public:
 
 private:
     void OnEnable() override { ShowLevel(); }
+    /// A part at the top level can go no higher, and its button shows it.
     void ShowLevel() const;
 };
 
@@ -41,6 +42,10 @@ public:
     CustomizationClass customizationClass = CustomizationClass::Cambers_Front;
     Ref<Slider> slider;
     Ref<Text> sliderValue;  ///< In whole numbers. Optional.
+    /// The shown number is the value times this, so that one in metres can read in centimetres.
+    float valueScale = 1;
+    /// Follows the shown number, with any space before it, as in "27 kN/m" or "-3°".
+    std::string unit;
 
     void OnSlider(float value);
 

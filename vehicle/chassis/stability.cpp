@@ -11,6 +11,10 @@ namespace {
 
 /// A greater change of yaw in one step is a jump, a teleport or the wrap at 360, and not steering.
 constexpr float kLargestSteeredTurn = 10;
+/// N along the car's nose at a full slide with its rear wheels spinning: keeps a drift from bleeding off its speed.
+constexpr float kDriftPush = 3500;
+/// N towards the car's right for each unit of signed rear slide, at the centre of mass: carries the slide on.
+constexpr float kDriftSwing = 1000;
 
 float SignedSquare(float value) { return value * std::abs(value); }
 
@@ -138,8 +142,8 @@ void Zolt_Stability::AssistDrift(Zolt_CarController& car, Rigidbody& body) {
 
     const float slide = SignedSquare(rearAxle->SidewaysSlipSum() / 2);
     const float spin = SignedSquare(rearAxle->ForwardSlipSum() / 2);
-    const Vec3 onwards = car.Owner().Forward() * (3500 * std::abs(slide) * Clamp01(std::abs(10 * spin)));
-    const Vec3 outwards = car.Owner().Right() * (1000 * slide);
+    const Vec3 onwards = car.Owner().Forward() * (kDriftPush * std::abs(slide) * Clamp01(std::abs(10 * spin)));
+    const Vec3 outwards = car.Owner().Right() * (kDriftSwing * slide);
     const Vec3 point = car.AeroDynamics() ? car.AeroDynamics()->COM()->Position() : Owner().Position();
     body.AddForceAtPosition((onwards + outwards) * direction, point);
 }

@@ -12,8 +12,12 @@
 
 namespace {
 
+// Shares of the axle's steer angle, so that the wheel on the inside of a turn steers more than the one outside and both
+// roll round one centre, as a steering linkage makes them.
 constexpr float kInnerWheelSteering = 1.15299f;
 constexpr float kOuterWheelSteering = 0.92107f;
+/// With fixed wheels each is given this fraction of its car's mass, about what a wheel, tyre and brake weigh.
+constexpr float kWheelsPerCarMass = 25;
 constexpr float kDegreesPerSecondPerRpm = 6;
 constexpr float kPunctureKick = 25;  ///< m/s², at most.
 
@@ -48,7 +52,7 @@ void Zolt_WheelCollider::OnStart() {
     ::WheelCollider& wheel = *WheelCollider();
     const Ref<Rigidbody> body = CarController()->Rigid();
     if (body && ZoltSettings() && ZoltSettings()->useFixedWheelColliders) {
-        wheel.mass = body->Mass() / 25;
+        wheel.mass = body->Mass() / kWheelsPerCarMass;
         wheel.ConfigureVehicleSubsteps(5, 9, 6);
     }
     forwardFrictionCurve = forwardFrictionCurve_Def = wheel.forwardFriction;

@@ -14,6 +14,7 @@ constexpr std::string_view kCountPrefix = "count:";
 constexpr std::string_view kLeastPrefix = "least:";
 /// Longest first, so that "<=" is not read as "<".
 constexpr std::string_view kFilterOperators[] = {"==", "!=", "<=", ">=", "=", "<", ">"};
+constexpr std::string_view kMixPrefix = "mix:";
 
 /// The first of these letters that is not inside brackets, or the end.
 size_t FindOutsideBrackets(std::string_view text, std::string_view letters) {
@@ -73,7 +74,8 @@ Value Paths::Operand(const Word& word, const Value& other) const {
     if (ParseAs<double>(word.text)) return Value::Of(word.text);
 
     const std::string head = word.text.substr(0, word.text.find_first_of(".["));
-    const bool prefixed = head.starts_with(kStorePrefix) || head.starts_with(kCountPrefix);
+    const bool prefixed =
+        head.starts_with(kStorePrefix) || head.starts_with(kCountPrefix) || head.starts_with(kMixPrefix);
     // A label may well read "Bank", and an enumerator may share its name with a class.
     const bool plainName = head == word.text && (other.Is(TypeKind::Text) || other.Is(TypeKind::Enum));
     const bool isPath = prefixed || names_.contains(head) || (!plainName && (Named(head) || FindType(head)));
@@ -97,6 +99,10 @@ std::vector<Paths::Step> Paths::Parse(std::string_view path) {
 Paths::Place Paths::Find(std::string_view path) const {
     if (Skip(path, kStorePrefix)) return {Stored(path)};
     if (Skip(path, kCountPrefix)) return {Count(path)};
+    if (Skip(path, kMixPrefix)) {
+        const auto found = mix_.find(path);
+        return {found == mix_.end() ? Value() : found->second};
+    }
 
     const std::vector<Step> parsed = Parse(path);
     const std::span steps(parsed);

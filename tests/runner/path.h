@@ -17,6 +17,9 @@ public:
     /// From now on the name stands for the object at that path, or for the value as it is now.
     void Let(const std::string& name, std::string_view path);
 
+    /// What `mix:NAME` reads from now on.
+    void SetMixMeasures(std::map<std::string, Value, std::less<>> measures) { mix_ = std::move(measures); }
+
     /// What a word means when it is compared with `other` or assigned to it: a path's value, none, or its own text.
     Value Operand(const Word& word, const Value& other) const;
 
@@ -52,4 +55,5 @@ private:
     Value Count(std::string_view path) const;
 
     std::map<std::string, Value, std::less<>> names_;
+    std::map<std::string, Value, std::less<>> mix_;
 };

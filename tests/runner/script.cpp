@@ -30,6 +30,7 @@ const Script::Command& Script::FindCommand(std::string_view name) {
         {"wander", "SECONDS [everything|trading]", 1, 2, &Script::Wander},
         {"repeat", "until PATH OP VALUE within SECONDS, then lines up to end", 6, 6, &Script::Repeat},
         {"end", "nothing", 0, 0, &Script::End},
+        {"listen", "SECONDS", 1, 1, &Script::Listen},
     };
     const auto* found = std::ranges::find(kCommands, name, &Command::name);
     if (found == std::end(kCommands)) throw ScriptError("there is no command {}", name);
@@ -80,6 +81,22 @@ void Script::End(Arguments) {
         if (framesRun_ == before) RunFrames();
     }
     Expect(condition);
+}
+
+void Script::Listen(Arguments arguments) {
+    if (!ears_) ears_ = std::make_unique<MixRecorder>();
+    ears_->Take();
+    RunFrames(FramesIn(arguments[0]));
+    const Recording heard = ears_->Take();
+    const auto decibels = [](float value) { return Value::Of(std::round(value * 10) / 10); };
+    const float loudness = heard.Loudness();
+    paths_.SetMixMeasures({
+        {"loudness", decibels(loudness)},
+        {"truepeak", decibels(heard.TruePeak())},
+        {"silence", Value::Of(std::round(heard.SilentShare() * 1000) / 1000)},
+        {"balance", decibels(heard.Balance())},
+        {"smallspeakerloss", decibels(loudness - heard.ThroughSmallSpeaker().Loudness())},
+    });
 }
 
 void Script::Until(Arguments arguments) {

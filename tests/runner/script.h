@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "tests/runner/path.h"
 #include "tests/support/fake_input.h"
+#include "tests/support/mix_recorder.h"
 
 /// What a script needs from the program that runs the game.
 struct Stage {
@@ -56,6 +57,7 @@ private:
     void Wander(Arguments arguments);
     void Repeat(Arguments arguments);
     void End(Arguments arguments);
+    void Listen(Arguments arguments);
 
     int FramesIn(const Word& seconds) const;
     void RunFrames(int count = 1) const;
@@ -80,4 +82,5 @@ private:
         int depth = 0;  ///< Of blocks opened inside it.
     };
     std::optional<Loop> recording_;
+    std::unique_ptr<MixRecorder> ears_;
 };

@@ -15,6 +15,10 @@ constexpr double kFadeSeconds = 0.06;
 /// Sounds closer than this drift to the centre, so that one beside the listener's head does not jump from ear to ear.
 constexpr float kCentredWithin = 2;
 
+/// Stereo output pans a sound from 60 degrees aside into one ear alone, which no real pair of ears hears. So the side
+/// of each sound is narrowed to within 30 degrees, where the far ear hears it at most about 13 dB down.
+constexpr float kWidestSide = 0.5f;
+
 constexpr float kSpeedOfSound = 343;
 /// A distance that changes faster than this is a teleport or a change of camera.
 constexpr float kMaxRecedingSpeed = 170;
@@ -28,6 +32,14 @@ float SmoothedRecedingSpeed(float previous, float distanceGained) {
     const float speed = distanceGained / Time::RealDelta();
     if (!(std::abs(speed) < kMaxRecedingSpeed)) return previous;
     return Lerp(previous, speed, ApproachFactor(kDopplerSmoothingRate, Time::RealDelta()));
+}
+
+Vec3 WithinStereoWidth(Vec3 direction) {
+    const float side = direction.x * kWidestSide;
+    const Vec2 ahead(direction.z, direction.y);
+    const float aheadLength = glm::length(ahead);
+    const Vec2 rest = (aheadLength > 1e-4f ? ahead / aheadLength : Vec2(1, 0)) * std::sqrt(1 - side * side);
+    return {side, rest.y, rest.x};
 }
 
 float GainOf(const AudioSource& source, float distance) {
@@ -128,7 +140,7 @@ VoiceSettings Mixer::SettingsOf(const Sound& sound, float recedingSpeed) {
     const float placement = source.spatialBlend * Clamp01(glm::length(sound.offset) / kCentredWithin);
     return {.gain = sound.gain,
             .pitch = source.Pitch() * DopplerShift(recedingSpeed * source.dopplerLevel * source.spatialBlend),
-            .direction = Lerp(kForward, Normalized(sound.offset), placement),
+            .direction = WithinStereoWidth(Lerp(kForward, Normalized(sound.offset), placement)),
             .loop = source.Loops(*sound.playback),
             .trebleGain = FilterGain<AudioLowPassFilter>(source, Voice::kTrebleFrequency),
             .bassGain = FilterGain<AudioHighPassFilter>(source, Voice::kBassFrequency)};

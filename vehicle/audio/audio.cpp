@@ -224,6 +224,7 @@ AudioSource& Zolt_Audio::MakeSource(const Sound& sound, const Clip& clip, Playin
     AudioSource& source = Zolt_AudioSource::NewAudioSource(Owner(), clip->Name(), sound.minDistance, sound.maxDistance,
                                                            loop ? 0 : sound.maxVolume, clip, loop, playNow, once);
     source.Owner().SetLocalPosition(sound.localPosition);
+    source.outputAudioMixerGroup = fader_;
     return source;
 }
 
@@ -237,6 +238,14 @@ Routine Zolt_Audio::CollectSourcesSoon() {
     co_await Seconds(kCollectionDelay);
     // While disabled, the list must stay in step with the states that were taken from it.
     if (Enabled()) CollectSources();
+}
+
+void Zolt_Audio::CollectSources() {
+    allAudioSources = Owner().GetAllInChildren<AudioSource>(Include::Inactive);
+    // Those that other parts made below, such as an engine synthesiser's, fade with the car's own.
+    for (const Ref<AudioSource> source : allAudioSources) {
+        if (!source->outputAudioMixerGroup) source->outputAudioMixerGroup = fader_;
+    }
 }
 
 void Zolt_Audio::Describe(TypeBuilder<Zolt_Audio>& type) {

@@ -15,6 +15,9 @@ public:
     void InflateWheel() { PlayTyreEvent(wheelInflateSound); }
     /// Removes the engine layers for good, for a car whose engine something else plays.
     void DisableEngineSounds();
+    /// How much of the car is heard, from 0 to 1, so that it can fade away with distance.
+    float Fade() const { return fader_->volume; }
+    void SetFade(float fade) { fader_->volume = Clamp01(fade); }
 
     static void Describe(TypeBuilder<Zolt_Audio>& type);
 
@@ -48,5 +51,7 @@ private:
     Ref<AudioSource> LoopOf(SingleSound& sound) { return SourceOf(sound, sound.audioClips, Playing::Always); }
 
     Routine CollectSourcesSoon();
-    void CollectSources() { allAudioSources = Owner().GetAllInChildren<AudioSource>(Include::Inactive); }
+    void CollectSources();
+
+    std::shared_ptr<AudioMixerGroup> fader_ = std::make_shared<AudioMixerGroup>();
 };

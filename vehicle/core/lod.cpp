@@ -52,14 +52,28 @@ void Zolt_Lod::OnFrame() {
     currentLODLevel = forceToFirstLevel ? 0 : forceToLatestLevel ? kSilentLevel : GetLODLevel();
     if (forced || currentLODLevel != currentLODLevel_Old) LODLevelChanged();
     currentLODLevel_Old = currentLODLevel;
+    if (audios) audios->SetFade(forceToFirstLevel ? 1 : forceToLatestLevel ? 0 : SoundFade());
+}
+
+std::optional<float> Zolt_Lod::CameraDistance() const {
+    const Ref<Camera> camera = Zolt_SceneManager::Instance()->activeMainCamera;
+    if (!camera) return std::nullopt;
+    return glm::distance(Owner().Position(), camera->Owner().Position());
 }
 
 int Zolt_Lod::GetLODLevel() const {
-    const Ref<Camera> camera = Zolt_SceneManager::Instance()->activeMainCamera;
-    if (!camera) return 0;
-    const float distance = glm::distance(Owner().Position(), camera->Owner().Position());
+    const std::optional<float> distance = CameraDistance();
+    if (!distance) return 0;
     return static_cast<int>(
-        std::ranges::count_if(kLevelDistances, [&](float start) { return distance >= start * LODFactor(); }));
+        std::ranges::count_if(kLevelDistances, [&](float start) { return *distance >= start * LODFactor(); }));
+}
+
+float Zolt_Lod::SoundFade() const {
+    const std::optional<float> distance = CameraDistance();
+    if (!distance) return 1;
+    const float silentFrom = kLevelDistances[kSilentLevel - 1] * LODFactor();
+    const float fullUntil = kLevelDistances[kSilentLevel - 2] * LODFactor();
+    return glm::smoothstep(silentFrom, fullUntil, *distance);
 }
 
 void Zolt_Lod::LODLevelChanged() {

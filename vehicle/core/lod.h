@@ -27,6 +27,9 @@ public:
     float LODFactor() const { return InverseLerp(0.1f, 1, lodFactor) + 0.5f; }
     /// By the distance from the main camera; 0 without one.
     int GetLODLevel() const;
+    /// How much of the car's sound is heard: all of it up to where level 1 begins, fading out over level 1 so that
+    /// the sound is gone where level 2 switches it off, and comes back as gently.
+    float SoundFade() const;
     /// Applies `currentLODLevel`.
     void LODLevelChanged();
     void Reload() override;
@@ -37,4 +40,7 @@ private:
     void RegisterWith(Zolt_CarController& car) override;
     void OnCreate() override;
     void OnFrame() override;
+
+    /// From the main camera, if there is one.
+    std::optional<float> CameraDistance() const;
 };

@@ -103,6 +103,8 @@ TEST_F(AudioMixTest, SoundsArePlacedAroundTheListenerEnabledLast) {
     AudioSource& source = Hum(440, {-5, 0, 1});
     Recording heard = Listen();
     EXPECT_GT(heard.LeftLevel(), 3 * heard.RightLevel());
+    // As real ears do, the far one hears it too.
+    EXPECT_GT(heard.RightLevel(), heard.LeftLevel() / 8);
 
     AudioListener& turned = Spawn<AudioListener>();
     turned.Owner().SetEulerAngles({0, 180, 0});

@@ -48,4 +48,33 @@ TEST_F(LodTest, PartsGoOffWithDistanceAndComeBack) {
     expectLevel(5, 2);
 }
 
+TEST_F(LodTest, ACarFadesInAndOutAtTheEdgeOfItsSound) {
+    AddGround();
+    SceneObject& eye = Spawn<Camera>().Owner();
+    eye.Add<AudioListener>();
+    SceneObject& car =
+        SceneObject::Assemble("Car", [](SceneObject& root) { BuildTrafficCar(root, FindCarModel("van")); });
+    car.GetInChildren<Zolt_CarController>()->StartEngine();
+    MixRecorder mix;
+
+    // Walking towards the car and away again, 0.5 m in each tenth of a second.
+    std::vector<float> levels;
+    const auto walk = [&](float from, float to) {
+        for (float distance = from; from < to ? distance <= to : distance >= to; distance += from < to ? 0.5f : -0.5f) {
+            eye.SetPosition(kForward * -distance);
+            RunFor(0.1);
+            levels.push_back(20 * std::log10(std::max(mix.Take().Level(), 1e-9f)));
+        }
+    };
+    walk(90, 55);
+    walk(55, 90);
+    ASSERT_GT(std::ranges::max(levels), -50);
+    for (size_t i = 1; i < levels.size(); ++i) {
+        SCOPED_TRACE(i);
+        const float louder = std::max(levels[i], -70.0f);
+        const float before = std::max(levels[i - 1], -70.0f);
+        EXPECT_LT(std::abs(louder - before), 6);
+    }
+}
+
 }  // namespace

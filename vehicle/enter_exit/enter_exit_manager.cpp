@@ -44,7 +44,9 @@ void SetDriver(Vehicle& vehicle, Ref<Player> driver) {
     const Ref<Kel_EnterExitSettings> settings = Kel_EnterExitSettings::Instance();
     const bool isDriven = static_cast<bool>(driver);
     vehicle.Owner().SendMessage("SetCanControl", isDriven);
-    if (settings && settings->startStopEngine) {
+    // One who gets in by the door starts the engine with its starter once the door has shut.
+    const bool startsByHand = isDriven && driver->IsInOutAnimationPlaying();
+    if (settings && settings->startStopEngine && !startsByHand) {
         vehicle.Owner().SendMessage("SetEngine", isDriven || settings->keepEnginesAlive);
     }
     vehicle.driver = driver;

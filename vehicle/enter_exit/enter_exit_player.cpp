@@ -6,6 +6,7 @@
 #include "vehicle/cabin/door.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/enter_exit_settings.h"
+#include "vehicle/drivetrain/engine.h"
 #include "vehicle/enter_exit/enter_exit_manager.h"
 #include "vehicle/enter_exit/enter_exit_vehicle.h"
 
@@ -41,6 +42,20 @@ Routine OpenDoor(Ref<Zolt_Door> door) {
 
 // The routines outlive the scene, so whatever they hold may be gone after a wait.
 
+/// The driver shuts the door and then turns the key, so that the starter is heard after the door's thud. One who has
+/// got out again by then leaves the engine as it is.
+Routine StartEngineOnceShut(Ref<Kel_EnterExitPlayer> player, Ref<Kel_EnterExitVehicle> vehicle, Ref<Zolt_Door> door) {
+    co_await WhileDoorIs(door, DoorStates::Closing);
+    if (!player || !vehicle || player->inVehicle != vehicle) co_return;
+    const Ref<Zolt_CarController> car = vehicle->CarController();
+    if (!car) co_return;
+    if (const Ref<Zolt_Engine> engine = car->Engine()) {
+        engine->StartEngine();
+    } else {
+        car->StartEngine();
+    }
+}
+
 Routine GetInRoutine(Ref<Kel_EnterExitPlayer> player, Ref<Kel_EnterExitVehicle> vehicle) {
     const Ref<Zolt_Door> door = DriverDoorFor(player->Owner(), vehicle->Owner());
     co_await WhileDoorIs(door, DoorStates::Closing);
@@ -49,7 +64,7 @@ Routine GetInRoutine(Ref<Kel_EnterExitPlayer> player, Ref<Kel_EnterExitVehicle> 
 
     player->GetInImmediately(vehicle);
     if (door) door->Close();
-    if (const Ref<Zolt_CarController> car = vehicle->CarController()) car->StartEngine();
+    CoroutineManager::Start(StartEngineOnceShut(player, vehicle, door));
 }
 
 Routine GetOutRoutine(Ref<Kel_EnterExitPlayer> player, Ref<Zolt_CarController> car) {

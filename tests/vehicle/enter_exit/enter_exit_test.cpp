@@ -72,8 +72,10 @@ TEST_F(EnterExitTest, GettingInAndOutHandsOverControlEngineAndCamera) {
     EXPECT_EQ(manager->activePlayer, player);
     EXPECT_EQ(vehicle->driver, player);
     EXPECT_FALSE(player->Owner().ActiveInHierarchy());
-    EXPECT_TRUE(car->canControl && car->engineRunning && camera->isOn);
+    EXPECT_TRUE(car->canControl && camera->isOn);
     EXPECT_EQ(camera->target, car);
+    // The driver turns the key once the door is shut.
+    EXPECT_FALSE(car->engineRunning || car->engineStarting);
 
     ASSERT_EQ(door->State(), Zolt_Door::DoorStates::Closing);
     ASSERT_TRUE(Interact());
@@ -82,6 +84,18 @@ TEST_F(EnterExitTest, GettingInAndOutHandsOverControlEngineAndCamera) {
     EXPECT_EQ(Camera::Main(), player->characterCamera);
     EXPECT_THAT(player->Owner().Position(), IsNear(vehicle->getOutPosition->Position(), 0.1f));
     EXPECT_TRUE(RunUntil([this] { return door->State() == Zolt_Door::DoorStates::Closed; }, 2));
+    // Having got out before the door shut, the driver never started the engine.
+    RunFor(1.5);
+    EXPECT_FALSE(car->engineRunning || car->engineStarting);
+}
+
+TEST_F(EnterExitTest, GettingInTheDriverShutsTheDoorAndThenCranksTheEngine) {
+    ASSERT_TRUE(Interact());
+    ASSERT_TRUE(RunUntil([this] { return door->State() == Zolt_Door::DoorStates::Closed; }, 2));
+    RunFrames(2);
+    EXPECT_TRUE(car->engineStarting);
+    EXPECT_FALSE(car->engineRunning);
+    EXPECT_TRUE(RunUntil([this] { return car->engineRunning; }, 1.2));
 }
 
 TEST_F(EnterExitTest, NoDoorTroubleLeavesThePlayerStuck) {

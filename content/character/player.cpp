@@ -1,8 +1,10 @@
 #include "content/character/player.h"
 
 #include "content/character/figure.h"
+#include "content/character/footsteps.h"
 #include "content/character/gaits.h"
 #include "content/places/map_markers.h"
+#include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/character/first_person_controller.h"
@@ -32,6 +34,17 @@ SceneObject& AddCameraRig(SceneObject& player, std::string name, WalkController&
     return rig;
 }
 
+void AddFootsteps(SceneObject& player) {
+    auto& footsteps = player.Add<Footsteps>();
+    for (const char* ground : {"Asphalt", "Pavement", "Grass", "Dirt", "Sand"}) {
+        Footsteps::Ground& steps = footsteps.grounds.emplace_back(ground);
+        for (int variant = 1; variant <= 3; ++variant) {
+            steps.steps.push_back(Sounds::Clip(fmt::format("Step{}{}", ground, variant)));
+        }
+    }
+    footsteps.terrainLayers = {"Grass", "Dirt", "Sand"};
+}
+
 void AddBody(SceneObject& player) {
     SceneObject& body = player.AddChild("Body");
     Figure::BuildStanding(body);
@@ -53,6 +66,7 @@ SceneObject& AddPlayer(SceneObject& scene, const Pose& pose) {
     player.Add<PlayerCharacterCollider>();
     player.Add<Kel_EnterExitPlayer>().rayHeight = kCarFindingHeight;
     AddBody(player);
+    AddFootsteps(player);
 
     auto& controller = player.Add<PlayerController>();
     controller.thirdPersonCamera = AddCameraRig(player, "Third Person Camera", player.Add<ThirdPersonController>());

@@ -8,6 +8,7 @@
 #include "content/places/property.h"
 #include "content/places/scene_services.h"
 #include "content/places/showroom.h"
+#include "content/places/soundscape.h"
 
 void AddCityLife(SceneObject& scene) {
     AddSceneServices(scene);
@@ -20,4 +21,5 @@ void AddCityLife(SceneObject& scene) {
     AddShowroomCars(scene);
     AddCityRefuelAreas(scene);
     AddCityMaps(scene);
+    AddCitySoundscape(scene);
 }

@@ -5,6 +5,7 @@
 #include "content/places/fuel_stations.h"
 #include "content/places/maps.h"
 #include "content/places/scene_services.h"
+#include "content/places/soundscape.h"
 #include "game/flow/highway_scene_manager.h"
 #include "game/flow/scene_controller.h"
 
@@ -20,4 +21,5 @@ void AddHighwayLife(SceneObject& scene, const Pose& startPoint, const FuelStatio
     AddPlayer(scene, startPoint * kBesideTheCar);
     AddRefuelArea(scene, fuelStation);
     AddHighwayMaps(scene);
+    AddCountrySoundscape(scene);
 }

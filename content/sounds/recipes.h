@@ -38,6 +38,19 @@ Signal IndicatorRelay();
 Signal Siren();
 Signal Hydraulics();
 
+// world_recipes.cpp
+Signal StepOnAsphalt(int variant);
+Signal StepOnPavement(int variant);
+Signal StepOnGrass(int variant);
+Signal StepOnDirt(int variant);
+Signal StepOnSand(int variant);
+Signal StreetAmbience();
+Signal ParkAmbience();
+Signal HarbourAmbience();
+Signal NightAmbience();
+Signal Rain();
+Signal RainOnCar();
+
 // interface_recipes.cpp
 Signal ButtonClick();
 Signal PurchaseChime();

@@ -156,7 +156,9 @@ float Recording::SilentShare() const {
     return left.empty() ? 1 : static_cast<float>(count) / static_cast<float>(2 * left.size());
 }
 
-float Recording::Balance() const { return 20 * std::log10(std::max(LeftLevel(), 1e-9f) / std::max(RightLevel(), 1e-9f)); }
+float Recording::Balance() const {
+    return 20 * std::log10(std::max(LeftLevel(), 1e-9f) / std::max(RightLevel(), 1e-9f));
+}
 
 Recording Recording::ThroughSmallSpeaker() const {
     constexpr double kFlatQ = 0.7071;

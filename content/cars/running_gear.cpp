@@ -16,9 +16,6 @@
 
 namespace {
 
-// Each step runs in hierarchy order, so the parts are added in the order in which they hand their work on: torque and
-// requests then reach the wheels within the same step.
-
 constexpr float kSuspensionTravel = 0.2f;
 // For each kilogram of the car: a ride of 1.6 Hz, damped to about half of critical.
 constexpr float kSpringPerKilogram = 25;

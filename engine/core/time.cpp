@@ -38,6 +38,7 @@ float Time::RealDelta() { return runClock->realDelta; }
 double Time::RealNow() { return runClock->realNow; }
 int64_t Time::FrameCount() { return runClock->frameCount; }
 float Time::FixedDelta() { return runClock->fixedDelta; }
+double Time::StepNow() { return runClock->steppedUntil; }
 bool Time::InPhysicsStep() { return runClock->inStep; }
 float Time::Scale() { return runClock->scale; }
 void Time::SetScale(float scale) { runClock->scale = std::max(scale, 0.0f); }

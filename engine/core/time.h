@@ -16,6 +16,8 @@ int64_t FrameCount();
 
 /// The length of a physics step.
 float FixedDelta();
+/// Game time at the end of the last physics step; during a step, at the end of this one. It moves by whole steps.
+double StepNow();
 void SetFixedDelta(float seconds);
 bool InPhysicsStep();
 /// How far this frame lies beyond the last physics step, as a share of a step.

@@ -28,6 +28,8 @@ public:
     void SetEnabled(bool enabled);
     /// True from `OnEnable` to `OnDisable`.
     bool IsActiveAndEnabled() const { return running_; }
+    /// Whether `OnStart` has run, so that another component may run it as a step of its own.
+    bool HasStarted() const { return started_; }
 
     /// Removes this component alone, at the end of the frame.
     void Destroy();

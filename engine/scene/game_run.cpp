@@ -62,7 +62,7 @@ void GameRun::Frame(double realSeconds) {
     while (Time::detail::NextStep()) {
         components.Run(Tick::PhysicsStep);
         Enter(FramePhase::Simulate);
-        routines.ResumeWaitingFor(Wait::Kind::PhysicsStep);
+        routines.ResumeAfterStep();
     }
     Enter(FramePhase::AfterSteps);
 

@@ -14,7 +14,10 @@ PerRun<RoutineScheduler> scheduler;
 /// A wait of 0.1f seconds is six frames of 1/60 s, although 0.1f is a little more than 0.1.
 constexpr double kRounding = 1e-6;
 
-double ClockFor(Wait::Kind kind) { return kind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now(); }
+double ClockFor(Wait::Kind kind) {
+    if (kind == Wait::Kind::StepTime) return Time::StepNow();
+    return kind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now();
+}
 
 }  // namespace
 
@@ -22,6 +25,7 @@ Wait NextFrame() { return {Wait::Kind::Frame}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 Wait PhysicsStep() { return {Wait::Kind::PhysicsStep}; }
 Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
+Wait StepSeconds(float seconds) { return {Wait::Kind::StepTime, seconds}; }
 Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
 Wait Until(std::function<bool()> condition) { return {Wait::Kind::Frame, 0, std::move(condition)}; }
 
@@ -40,7 +44,13 @@ void RunningRoutine::Stop() { scheduler->Stop(*this); }
 
 bool RunningRoutine::IsDue() const {
     if (wait_.kind == Wait::Kind::EndOfFrame || wait_.kind == Wait::Kind::PhysicsStep) return false;
+    if (wait_.kind == Wait::Kind::StepTime) return false;
     return Time::FrameCount() > waitingSinceFrame_ && ClockFor(wait_.kind) - waitingSince_ + kRounding >= wait_.seconds;
+}
+
+bool RunningRoutine::IsDueInStep() const {
+    return wait_.kind == Wait::Kind::StepTime && Time::StepNow() > waitingSince_ &&
+           Time::StepNow() - waitingSince_ + kRounding >= wait_.seconds;
 }
 
 RoutineScheduler& RoutineScheduler::Get() { return *scheduler; }
@@ -82,6 +92,14 @@ void RoutineScheduler::ResumeForFrame() {
 void RoutineScheduler::ResumeWaitingFor(Wait::Kind moment) {
     for (size_t i = 0, count = routines_.size(); i < count; ++i) {
         if (routines_[i] && routines_[i]->wait_.kind == moment) Resume(*routines_[i]);
+    }
+}
+
+void RoutineScheduler::ResumeAfterStep() {
+    for (size_t i = 0, count = routines_.size(); i < count; ++i) {
+        RunningRoutine* routine = routines_[i].get();
+        if (!routine) continue;
+        if (routine->wait_.kind == Wait::Kind::PhysicsStep || routine->IsDueInStep()) Resume(*routine);
     }
 }
 

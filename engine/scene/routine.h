@@ -9,7 +9,7 @@
 
 /// What a routine waits for. Make one with the functions below.
 struct Wait {
-    enum class Kind { Frame, GameTime, RealTime, EndOfFrame, PhysicsStep };
+    enum class Kind { Frame, GameTime, RealTime, EndOfFrame, PhysicsStep, StepTime };
 
     Kind kind = Kind::Frame;
     double seconds = 0;
@@ -26,6 +26,9 @@ struct Wait {
 [[nodiscard]] Wait PhysicsStep();
 /// Game seconds, and at least until the next frame.
 [[nodiscard]] Wait Seconds(float seconds);
+/// Seconds of physics steps, and at least one step: it resumes right after the step that completes them, whatever
+/// the frame rate, so that what a routine times in the simulation comes out the same at every frame rate.
+[[nodiscard]] Wait StepSeconds(float seconds);
 [[nodiscard]] Wait RealSeconds(float seconds);
 /// Tested at once, then every frame.
 [[nodiscard]] Wait Until(std::function<bool()> condition);
@@ -86,6 +89,7 @@ private:
     friend struct Wait;
 
     bool IsDue() const;
+    bool IsDueInStep() const;
 
     ObjectId owner_;
     Routine routine_;

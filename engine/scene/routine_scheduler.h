@@ -15,6 +15,8 @@ public:
 
     void ResumeForFrame();
     void ResumeWaitingFor(Wait::Kind moment);
+    /// Those waiting for a step, and those whose step time has run out.
+    void ResumeAfterStep();
 
     /// The call is dropped if the owner dies first.
     void CallAfter(ObjectId owner, float seconds, std::function<void()> call);

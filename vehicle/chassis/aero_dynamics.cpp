@@ -29,8 +29,7 @@ void Zolt_AeroDynamics::OnStart() { ApplyCenterOfMass(); }
 
 void Zolt_AeroDynamics::ApplyCenterOfMass() { CarController()->Rigid()->SetCenterOfMass(COM()->LocalPosition()); }
 
-void Zolt_AeroDynamics::OnPhysicsStep() {
-    Zolt_CarController& car = *CarController();
+void Zolt_AeroDynamics::Step(Zolt_CarController& car) {
     if (dynamicCOM) ApplyCenterOfMass();
 
     const float drag = airResistance * std::min(car.absoluteSpeed() / kFullDragSpeed, 1.0f) * 50;

@@ -15,13 +15,14 @@ public:
     /// The marker of the centre of mass: the child named "COM", which is made if there is none.
     Ref<SceneObject> COM();
     void Reload() override { autoResetTimer = 0; }
+    /// Presses the car down, holds it back and rights it. The car runs it.
+    void Step(Zolt_CarController& car);
 
     static void Describe(TypeBuilder<Zolt_AeroDynamics>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
     void OnStart() override;
-    void OnPhysicsStep() override;
 
     void ApplyCenterOfMass();
     void ResetIfOverturned(Zolt_CarController& car);

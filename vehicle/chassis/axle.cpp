@@ -53,8 +53,7 @@ float Zolt_Axle::ForwardSlipSum() const {
     return sum;
 }
 
-void Zolt_Axle::OnFrame() {
-    const Zolt_CarController& car = *CarController();
+void Zolt_Axle::TakeInputs(const Zolt_CarController& car) {
     throttleInput = car.throttleInput_P;
     steerInput = car.steerInput_P;
     brakeInput = car.brakeInput_P;
@@ -64,12 +63,12 @@ void Zolt_Axle::OnFrame() {
     }
 }
 
-void Zolt_Axle::OnPhysicsStep() {
+void Zolt_Axle::Step(Zolt_CarController& car) {
     ForEachWheel([this](Zolt_WheelCollider& wheel) { wheel.connectedAxle = this; });
     Steer();
-    ResistRoll();
+    ResistRoll(car);
     Drive();
-    Brake();
+    Brake(car);
 }
 
 void Zolt_Axle::Steer() {
@@ -85,10 +84,10 @@ void Zolt_Axle::Drive() {
     if (rightWheelCollider) rightWheelCollider->AddMotorTorque(producedMotorTorqueNM_Right);
 }
 
-void Zolt_Axle::Brake() {
+void Zolt_Axle::Brake(Zolt_CarController& car) {
     producedBrakeTorqueNM = brakeInput * maxBrakeTorque * brakeMultiplier;
     producedHandbrakeTorqueNM = handbrakeInput * maxBrakeTorque * handbrakeMultiplier;
-    const bool parked = CarController()->IsParked();
+    const bool parked = car.IsParked();
 
     if (isBrake) {
         if (parked) producedBrakeTorqueNM = maxBrakeTorque;
@@ -100,12 +99,12 @@ void Zolt_Axle::Brake() {
     }
 }
 
-void Zolt_Axle::ResistRoll() {
+void Zolt_Axle::ResistRoll(Zolt_CarController& car) {
     if (!BearsLoad(leftWheelCollider) || !BearsLoad(rightWheelCollider)) return;
     const float force = (Travel(*leftWheelCollider) - Travel(*rightWheelCollider)) * antirollForce;
     const SceneObject& left = leftWheelCollider->Owner();
     const SceneObject& right = rightWheelCollider->Owner();
-    Rigidbody& body = *CarController()->Rigid();
+    Rigidbody& body = *car.Rigid();
     body.AddForceAtPosition(left.Up() * -force, left.Position());
     body.AddForceAtPosition(right.Up() * force, right.Position());
 }

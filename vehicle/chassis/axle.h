@@ -40,6 +40,9 @@ public:
 
     void ReceiveOutput(float left, float right);
     void Reload() override;
+    // The car runs these in its step: the inputs before the drivetrain, the rest after it.
+    void TakeInputs(const Zolt_CarController& car);
+    void Step(Zolt_CarController& car);
 
     /// Calls `visit` with each wheel that the axle has, left first.
     template <class Visit, class Wheel = Zolt_WheelCollider>
@@ -56,13 +59,11 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
-    void OnFrame() override;
-    void OnPhysicsStep() override;
 
     void Steer();
     void Drive();
-    void Brake();
-    void ResistRoll();
+    void Brake(Zolt_CarController& car);
+    void ResistRoll(Zolt_CarController& car);
 };
 
 /// Lists a car's axles.

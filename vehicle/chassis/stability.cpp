@@ -47,8 +47,7 @@ void Zolt_Stability::OnStart() {
     rearAxle = car.RearAxle();
 }
 
-void Zolt_Stability::OnPhysicsStep() {
-    Zolt_CarController& car = *CarController();
+void Zolt_Stability::Step(Zolt_CarController& car) {
     Reload();
     if (ESP && frontAxle && rearAxle) RunESP();
     if (TCS && AxleManager) RunTCS(car.direction);

@@ -51,13 +51,14 @@ public:
     const std::vector<Ref<Zolt_Axle>>& brakedAxles();
 
     void Reload() override;
+    /// The aids, then the helpers. The car runs it.
+    void Step(Zolt_CarController& car);
 
     static void Describe(TypeBuilder<Zolt_Stability>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
     void OnStart() override;
-    void OnPhysicsStep() override;
 
     void RunABS();
     void RunESP();

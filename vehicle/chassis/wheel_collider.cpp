@@ -147,7 +147,7 @@ void Zolt_WheelCollider::OnFrame() {
     wheelModel->SetWorldPose(pose);
 }
 
-void Zolt_WheelCollider::OnPhysicsStep() {
+void Zolt_WheelCollider::Step(Zolt_CarController& car) {
     if (!IsWorking()) return StopGroundSound();
     ::WheelCollider& wheel = *wheelCollider_;
     ApplyTorques(wheel);
@@ -157,7 +157,7 @@ void Zolt_WheelCollider::OnPhysicsStep() {
     SmoothSlips();
     ApplyFriction(wheel);
     if (drawSkid) MarkGround();
-    UpdateGroundSound(*CarController(), groundIndex, totalSlip);
+    UpdateGroundSound(car, groundIndex, totalSlip);
     bumpForce = wheelHit.force - std::exchange(oldForce, wheelHit.force);
 }
 

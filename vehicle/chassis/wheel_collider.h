@@ -81,6 +81,8 @@ public:
     void Deflate();
     void Inflate();
     void Reload() override;
+    /// Applies this step's requests and takes the ground's grip. The car runs it.
+    void Step(Zolt_CarController& car);
 
     static void Describe(TypeBuilder<Zolt_WheelCollider>& type);
 
@@ -88,7 +90,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnPhysicsStep() override;
 
     bool IsLeft() const { return Owner().LocalPosition().x < 0; }
     void PutModelOnPivot();

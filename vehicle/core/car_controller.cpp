@@ -1,9 +1,12 @@
 #include "vehicle/core/car_controller.h"
 
+#include "engine/core/guard.h"
 #include "engine/physics/rigidbody.h"
 #include "vehicle/addons/nos.h"
 #include "vehicle/audio/audio.h"
+#include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
+#include "vehicle/chassis/stability.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/other_addons.h"
@@ -45,6 +48,18 @@ AverageWheel AverageWheelOf(const AxleList& axles) {
     }
     const auto count = static_cast<float>(std::clamp<size_t>(axles.size() * 2, 1, 40));
     return {sum.rpm > 0.1f ? sum.rpm / count : sum.rpm, sum.radius >= 0.1f ? sum.radius / count : sum.radius};
+}
+
+/// A part that is switched off, or has yet to start, sits the step out.
+template <class Part, class Run>
+void RunPart(const Ref<Part>& handle, const Run& run) {
+    Part* part = handle.Get();
+    if (part && part->IsActiveAndEnabled() && part->HasStarted()) Guarded(part->Id(), [&] { run(*part); });
+}
+
+template <class Part, class Run>
+void RunParts(const std::vector<Ref<Part>>& handles, const Run& run) {
+    for (const Ref<Part>& handle : handles) RunPart(handle, run);
 }
 
 }  // namespace
@@ -111,13 +126,48 @@ void Zolt_CarController::OnCollisionStay(const Collision& collision) {
     Zolt_Events::OnZoltCollision->Raise(this, collision);
 }
 
-void Zolt_CarController::OnFrame() {
+void Zolt_CarController::GatherStepOrder() {
+    stepOrderStale_ = false;
+    Zolt_StepOrder& order = stepOrder_;
+    order.input = Inputs();
+    order.engine = Engine();
+    order.clutch = Clutch();
+    order.gearbox = Gearbox();
+    order.differentials = Owner().GetAllInChildren<Zolt_Differential>(Include::Inactive);
+    order.axles.clear();
+    if (const Ref<Zolt_Axles> manager = AxleManager()) order.axles = manager->Axles();
+    order.stability = Stability();
+    order.wheels = Owner().GetAllInChildren<Zolt_WheelCollider>(Include::Inactive);
+    order.aero = AeroDynamics();
+}
+
+void Zolt_CarController::OnPhysicsStep() {
+    if (stepOrderStale_) GatherStepOrder();
+    const Zolt_StepOrder& order = stepOrder_;
+
+    // The input is shaped by the car as it stands at the start of the step.
+    ReadDrivetrain();
+    ReadSpeed();
+    RunPart(order.input, [this](Zolt_Input& input) { input.Step(*this); });
     ReadPlayerInputs();
+    RunParts(order.axles, [this](Zolt_Axle& axle) { axle.TakeInputs(*this); });
     ReadVehicleInputs();
-    ReadLights();
     ReadDrivetrain();
     ReadSpeeds();
+
+    // Each link hands its torque to the next, and the wheels apply what the axles and the aids asked of them.
+    RunPart(order.engine, [this](Zolt_Engine& engine) { engine.Step(*this); });
+    RunPart(order.clutch, [this](Zolt_Clutch& clutch) { clutch.Step(*this); });
+    RunPart(order.gearbox, [this](Zolt_Gearbox& gearbox) { gearbox.Step(*this); });
+    RunParts(order.differentials, [](Zolt_Differential& differential) { differential.Step(); });
+    RunParts(order.axles, [this](Zolt_Axle& axle) { axle.Step(*this); });
+    RunPart(order.stability, [this](Zolt_Stability& stability) { stability.Step(*this); });
+    RunParts(order.wheels, [this](Zolt_WheelCollider& wheel) { wheel.Step(*this); });
+    RunPart(order.aero, [this](Zolt_AeroDynamics& aero) { aero.Step(*this); });
+    ReadDrivetrain();  // So that between steps the summary shows what this one produced.
 }
+
+void Zolt_CarController::OnFrame() { ReadLights(); }
 
 void Zolt_CarController::ReadPlayerInputs() {
     const Zolt_Input* input = Inputs().Get();
@@ -182,9 +232,11 @@ void Zolt_CarController::ReadDrivetrain() {
     }
 }
 
-void Zolt_CarController::ReadSpeeds() {
+void Zolt_CarController::ReadSpeed() {
     if (const Ref<Rigidbody> body = Rigid()) speed = glm::dot(body->Velocity(), Owner().Forward()) * kMpsToKmh;
+}
 
+void Zolt_CarController::ReadSpeeds() {
     const AverageWheel wheel = AverageWheelOf(PoweredAxles());
     tractionWheelRPM2EngineRPM = wheel.rpm * differentialRatio * currentGearRatio * (1 - clutchInput_V) * gearInput_V;
     wheelRPM2Speed = wheel.KmhAt(wheel.rpm);

@@ -54,7 +54,22 @@ struct Zolt_CarSummary {
     bool indicatorsAllLights = false;
 };
 
-/// A car. It sits on the object with the rigid body, and runs before its parts.
+/// The parts that a car's step runs, in the order in which each hands its work to the next.
+struct Zolt_StepOrder {
+    Ref<Zolt_Input> input;
+    Ref<Zolt_Engine> engine;
+    Ref<Zolt_Clutch> clutch;
+    Ref<Zolt_Gearbox> gearbox;
+    std::vector<Ref<Zolt_Differential>> differentials;
+    std::vector<Ref<Zolt_Axle>> axles;
+    Ref<Zolt_Stability> stability;
+    std::vector<Ref<Zolt_WheelCollider>> wheels;
+    Ref<Zolt_AeroDynamics> aero;
+};
+
+/// A car. It sits on the object with the rigid body. Each physics step it runs its driving parts itself, in one
+/// order whatever order they were added in: input, engine, clutch, gearbox, differentials, axles, aids, wheels and
+/// aerodynamics. Each reads the summary as it stands in that step, so a pedal acts in the first step after it moves.
 class Zolt_CarController final : public Zolt_MainComponent, public Zolt_CarSummary {
 public:
     /// Without control the pedals are released and the handbrake is pulled.
@@ -86,12 +101,16 @@ public:
     void OnWheelDeflated();
     void OnWheelInflated();
 
+    /// A part has joined the car: the next step gathers them again.
+    void NotePartsChanged() { stepOrderStale_ = true; }
+
     static void Describe(TypeBuilder<Zolt_CarController>& type);
 
 private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    void OnPhysicsStep() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
@@ -100,6 +119,12 @@ private:
     void ReadVehicleInputs();
     void ReadLights();
     void ReadDrivetrain();
+    void ReadSpeed();
+    /// Those of the wheels and the gears.
     void ReadSpeeds();
     Routine ApplyBehaviorAfterStep();
+    void GatherStepOrder();
+
+    Zolt_StepOrder stepOrder_;
+    bool stepOrderStale_ = true;
 };

@@ -12,7 +12,7 @@ Ref<Zolt_GroundMaterials> Zolt_SettingsAccess::ZoltGroundMaterials() { return Zo
 
 void Zolt_Component::Initialize(Ref<Zolt_CarController> connectedCarController) {
     carController_ = connectedCarController;
-    if (carController_) return RegisterWith(*carController_);
+    if (carController_) return Join(*carController_);
     Log::Error(
         "This component named {} is missing Zolt_CarController on parent. Be sure this component is child object of "
         "the Zolt_CarController!",
@@ -22,7 +22,12 @@ void Zolt_Component::Initialize(Ref<Zolt_CarController> connectedCarController) 
 
 void Zolt_Component::FindCar() {
     carController_ = Owner().GetInParent<Zolt_CarController>();
-    if (carController_) RegisterWith(*carController_);
+    if (carController_) Join(*carController_);
+}
+
+void Zolt_Component::Join(Zolt_CarController& car) {
+    RegisterWith(car);
+    car.NotePartsChanged();
 }
 
 void Zolt_Component::ListenToCarCollisions(std::function<void(ContactPhase, const Collision&)> listener) {

@@ -69,6 +69,7 @@ protected:
 
 private:
     void FindCar();
+    void Join(Zolt_CarController& car);
 
     Ref<Zolt_CarController> carController_;
 };

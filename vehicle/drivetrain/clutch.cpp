@@ -17,20 +17,19 @@ float Zolt_Clutch::WantedPosition(const Zolt_CarController& car) const {
     return driving && car.engineRPM > engageRPM ? 0 : 1;
 }
 
-void Zolt_Clutch::OnFrame() {
-    if (overrideClutch) return;
-    const Zolt_CarController& car = *CarController();
+void Zolt_Clutch::MovePedal(const Zolt_CarController& car) {
     const bool aboutToStall = automaticClutch && car.engineRPM < 0.5f * engageRPM;
     if (aboutToStall) clutchInput = 1;
 
     clutchInputRaw = WantedPosition(car);
-    clutchInput = SmoothDamp(clutchInput, clutchInputRaw, velocity, 4 * clutchInertia, Time::Delta());
+    clutchInput = SmoothDamp(clutchInput, clutchInputRaw, velocity, 4 * clutchInertia, Time::FixedDelta());
     // The smoothing alone would never quite arrive.
     if (std::min(clutchInput, clutchInputRaw) > 0.95f) clutchInput = 1;
     if (std::max(clutchInput, clutchInputRaw) < 0.05f) clutchInput = 0;
 }
 
-void Zolt_Clutch::OnPhysicsStep() {
+void Zolt_Clutch::Step(const Zolt_CarController& car) {
+    if (!overrideClutch) MovePedal(car);
     output.NM = producedTorqueAsNM = receivedTorqueAsNM * (1 - clutchInput);
     outputEvent.Raise(output);
 }

@@ -19,13 +19,14 @@ public:
 
     void OverrideInput(float targetInput) { clutchInput = clutchInputRaw = targetInput; }
     void Reload() override;
+    /// Moves the pedal and passes the torque on. The car runs it.
+    void Step(const Zolt_CarController& car);
 
     static void Describe(TypeBuilder<Zolt_Clutch>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
-    void OnFrame() override;
-    void OnPhysicsStep() override;
+    void MovePedal(const Zolt_CarController& car);
 
     float WantedPosition(const Zolt_CarController& car) const;
 };

@@ -30,7 +30,7 @@ void Zolt_Differential::OverrideDifferential(float targetOutputLeft, float targe
     if (connectedAxle) DriveAxle();
 }
 
-void Zolt_Differential::OnPhysicsStep() {
+void Zolt_Differential::Step() {
     if (overrideDifferential || !connectedAxle) return;
     MeasureSlip(*connectedAxle);
     leftWheelSlipRatio = Sign(leftWheelRPM - rightWheelRPM) * ShareTakenFromFasterWheel();

@@ -25,12 +25,13 @@ public:
     void ReceiveOutput(Zolt_Output output) override;
     void OverrideDifferential(float targetOutputLeft, float targetOutputRight);
     void Reload() override;
+    /// Splits the torque between the connected axle's wheels. The car runs it.
+    void Step();
 
     static void Describe(TypeBuilder<Zolt_Differential>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
-    void OnPhysicsStep() override;
 
     void MeasureSlip(const Zolt_Axle& axle);
     float ShareTakenFromFasterWheel() const;

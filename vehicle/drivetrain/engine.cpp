@@ -31,22 +31,23 @@ void Zolt_Engine::StartEngine() {
 
 Routine Zolt_Engine::Crank() {
     engineStarting = true;
-    co_await Seconds(kCrankTime);
+    co_await StepSeconds(kCrankTime);
     engineStarting = false;
     engineRunning = true;
 }
 
-void Zolt_Engine::OnFrame() {
-    if (overrideEngineRPM) return;
+void Zolt_Engine::TakeFuel(const Zolt_CarController& car) {
     const float idleThreshold = minEngineRPM + minEngineRPM / 3;
     idleInput = engineRunning ? 1 - InverseLerp(0, idleThreshold, engineRPM) : 0;
     const bool fuelFlows = engineRunning && !cutFuel && engineRPM < maxEngineRPM;
-    fuelInput = fuelFlows ? Clamp01(CarController()->throttleInput_P + idleInput) : 0;
+    fuelInput = fuelFlows ? Clamp01(car.throttleInput_P + idleInput) : 0;
 }
 
-void Zolt_Engine::OnPhysicsStep() {
-    const Zolt_CarController& car = *CarController();
-    if (!overrideEngineRPM) StepRPM(car);
+void Zolt_Engine::Step(const Zolt_CarController& car) {
+    if (!overrideEngineRPM) {
+        TakeFuel(car);
+        StepRPM(car);
+    }
     StepTurbo();
     const float crankTorque = NMCurve.Evaluate(engineRPM) * maximumTorqueAsNM * fuelInput * multiplier;
     multiplier = 1;

@@ -48,14 +48,15 @@ public:
     /// Scales the torque of the next step only.
     void Multiply(float factor) { multiplier = factor; }
     void Reload() override;
+    /// Takes fuel as the pedal and the idle ask, turns the crank and hands its torque on. The car runs it.
+    void Step(const Zolt_CarController& car);
 
     static void Describe(TypeBuilder<Zolt_Engine>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
     void OnCreate() override;
-    void OnFrame() override;
-    void OnPhysicsStep() override;
+    void TakeFuel(const Zolt_CarController& car);
 
     Routine Crank();
     void StepRPM(const Zolt_CarController& car);

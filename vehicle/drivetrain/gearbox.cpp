@@ -67,7 +67,7 @@ void Zolt_Gearbox::ShiftToN() {
 
 Routine Zolt_Gearbox::Shift(int gear) {
     shiftingNow = neutralGearEngaged = true;
-    co_await Seconds(shiftingTime);
+    co_await StepSeconds(shiftingTime);
     lastTimeShifted = kPauseAfterShift;
     reverseGearEngaged = gear == kReverse;
     neutralGearEngaged = gear == kNeutral;
@@ -88,14 +88,11 @@ const std::vector<float>& Zolt_Gearbox::GearRPMs() {
     return gearRPMs;
 }
 
-void Zolt_Gearbox::OnFrame() {
-    lastTimeShifted = std::clamp(lastTimeShifted - Time::Delta(), 0.0f, 10.0f);
+void Zolt_Gearbox::Step(const Zolt_CarController& car) {
+    lastTimeShifted = std::clamp(lastTimeShifted - Time::FixedDelta(), 0.0f, 10.0f);
     gearInput = neutralGearEngaged || parkGearEngaged ? 0 : 1;
-}
-
-void Zolt_Gearbox::OnPhysicsStep() {
     FollowSelector();
-    if (transmissionType != TransmissionType::Manual && !overrideGear) ShiftAutomatically(*CarController());
+    if (transmissionType != TransmissionType::Manual && !overrideGear) ShiftAutomatically(car);
 
     const float ratio = HasGear(currentGear) && !neutralGearEngaged ? gearRatios[currentGear] : 0;
     producedTorqueAsNM = receivedTorqueAsNM * (reverseGearEngaged ? -ratio : ratio) * gearInput;

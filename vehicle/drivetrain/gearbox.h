@@ -52,13 +52,13 @@ public:
     bool HasGear(int gear) const { return gear >= 0 && gear < std::ssize(gearRatios); }
     void Reload() override;
     bool HoldsBrakesOn() const override { return IsInPark(); }
+    /// Counts down the pause after a shift, shifts by itself and passes the torque on. The car runs it.
+    void Step(const Zolt_CarController& car);
 
     static void Describe(TypeBuilder<Zolt_Gearbox>& type);
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
-    void OnFrame() override;
-    void OnPhysicsStep() override;
 
     int TopGear() const { return std::max(static_cast<int>(gearRatios.size()) - 1, 0); }
     bool CanShiftIn(SemiAutomaticDNRPGear position) const;

@@ -54,8 +54,7 @@ bool Zolt_Input::PlayerIsDriving() {
     return IsActiveAndEnabled() && CarController()->canControl && !CarController()->externalControl;
 }
 
-void Zolt_Input::OnFrame() {
-    Zolt_CarController& car = *CarController();
+void Zolt_Input::Step(Zolt_CarController& car) {
     FetchInputs(car);
     if (overrideExternalInputs) return;
     ShapePedals(car);

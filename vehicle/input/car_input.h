@@ -39,6 +39,8 @@ public:
     void DisableOverrideInputs() { overridePlayerInputs = false; }
     void ResetInputs();
     void Reload() override { ResetInputs(); }
+    /// Takes the driver's inputs and shapes them. The car runs it first in each of its steps.
+    void Step(Zolt_CarController& car);
 
     /// Has the car's `Part` carry out one of the player's commands while the player drives the car: `act(part,
     /// arguments...)` does it and returns the text that reports it, if any. The parts that the commands work call this
@@ -63,7 +65,6 @@ public:
 private:
     void RegisterWith(Zolt_CarController& car) override;
     void OnCreate() override;
-    void OnFrame() override;
 
     bool PlayerIsDriving();
     void FetchInputs(const Zolt_CarController& car);

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/frame_phase.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/input/input_actions.h"
 
@@ -95,7 +96,14 @@ void Zolt_InputManager::OverrideInputs(const Zolt_Inputs& overridden) {
 
 void Zolt_InputManager::OnCreate() { Owner().SetHiddenInHierarchy(true); }
 
-void Zolt_InputManager::OnFrame() {
+void Zolt_InputManager::OnEnable() {
+    NewInputSystemActions();  // Bound now, so that the next frame's keys already reach the commands.
+    OnFramePhase(FramePhase::BeforeSteps).Add(this, &Zolt_InputManager::ReadDevices);
+}
+
+void Zolt_InputManager::OnDisable() { OnFramePhase(FramePhase::BeforeSteps).Remove(this); }
+
+void Zolt_InputManager::ReadDevices() {
     if (overrideInputs) return;
     const Ref<Zolt_Settings> settings = ZoltSettings();
     if (!settings) return;

@@ -82,7 +82,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Once a frame, before its physics steps, so that the cars' steps have this frame's input.
+    void ReadDevices();
     /// Eases the steering while the keys give it; a stick or a wheel passes straight through.
     float EaseKeySteering(float steer);
 

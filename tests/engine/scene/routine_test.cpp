@@ -63,6 +63,27 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], cases[i].second) << "case " << i;
 }
 
+Routine NoteStepTimeAfter(float seconds, double* at) {
+    co_await StepSeconds(seconds);
+    *at = Time::StepNow();
+}
+
+TEST_F(RoutineTest, AWaitInStepTimeEndsAfterTheSameStepsAtEveryFrameRate) {
+    for (const double fps : {20.0, 60.0, 144.0}) {
+        Restart();
+        Host& host = Spawn<Host>();
+        RunFrames(3, 1 / fps);
+        const double start = Time::StepNow();
+        std::array<double, 3> ends{-1, -1, -1};
+        const std::array<float, 3> waits{0, 0.02f, 0.2f};
+        for (size_t i = 0; i < waits.size(); ++i) host.StartRoutine(NoteStepTimeAfter(waits[i], &ends[i]));
+        RunFrames(static_cast<int>(fps), 1 / fps);
+        for (size_t i = 0; i < waits.size(); ++i) {
+            EXPECT_NEAR(ends[i] - start, std::max(waits[i], Time::FixedDelta()), 1e-6) << fps << " fps, case " << i;
+        }
+    }
+}
+
 TEST_F(RoutineTest, ARoutineMayEndItselfInEveryWayAndSurvivesOnlyDisabling) {
     using Action = void (*)(Host&, RoutineHandle);
     const std::pair<Action, bool> cases[] = {

@@ -33,7 +33,8 @@ TEST_F(DrivetrainTest, TheLimiterCutsTheFuelNearTheMaximum) {
     FakeInput::Press(Key::W);
     ASSERT_TRUE(RunUntil([&] { return engine.cutFuel; }, 3));
     EXPECT_GE(engine.engineRPM, 6825);
-    EXPECT_EQ(engine.fuelInput, 0);
+    RunFrames(1, Time::FixedDelta());
+    EXPECT_EQ(engine.fuelInput, 0) << "in the step after the cut";
     EXPECT_TRUE(RunUntil([&] { return engine.fuelInput == 1; }, 1));
     FakeInput::Release(Key::W);
 }

@@ -21,11 +21,11 @@ TEST_F(VehicleTest, SteeringIsShapedBySpeedAndSlide) {
                           {100, 0.4f, 0, 0.04f},
                           {100, 0.4f, -1, -0.12f},
                           {100, 1.2f, -1, 0.04f}}) {
-        RunFrames();
+        RunFor(0.05);
         car.Rigid()->SetVelocity(kForward * (c.kmh / 3.6f));
         for (const Ref<Zolt_WheelCollider> wheel : car.AllWheelColliders()) wheel->wheelSlipAmountSideways = c.slide;
         car.Inputs()->OverrideInputs({.steerInput = c.asked});
-        RunFrames(1, 1e-5);  // Too short for a physics step.
+        RunFrames(1, Time::FixedDelta());  // One step, which shapes the input before the wheels move.
         EXPECT_NEAR(car.Inputs()->steerInput, c.shaped, 1e-4f) << c.kmh << " km/h, sliding by " << c.slide;
     }
 }
@@ -45,7 +45,7 @@ TEST_F(CarInputTest, WithoutControlOnlyTheHandbrakeIsApplied) {
     EXPECT_EQ(car->throttleInput_P, 0);
     EXPECT_EQ(car->handbrakeInput_V, 1);
     car->Inputs()->applyHandBrakeOnDisable = false;
-    RunFrames();
+    RunFor(0.05);
     EXPECT_EQ(car->handbrakeInput_P, 0);
 }
 

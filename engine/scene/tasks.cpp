@@ -17,9 +17,15 @@ namespace {
 class TaskPool {
 public:
     TaskPool() {
-        for (std::jthread& worker : workers_) worker = std::jthread(std::bind_front(&TaskPool::Work, this));
+        try {
+            for (std::jthread& worker : workers_) worker = std::jthread(std::bind_front(&TaskPool::Work, this));
+        } catch (const std::system_error&) {
+            // A platform without threads: the work is done where it is handed in.
+        }
         OnFramePhase(FramePhase::Tasks).Add([this] { ContinueFinished(); });
     }
+
+    bool HasWorkers() const { return workers_.front().joinable(); }
 
     ~TaskPool() {
         for (Task& task : tasks_) task.stop.request_stop();
@@ -31,6 +37,7 @@ public:
         task.owner = owner;
         task.done = job.get_future();
         task.then = std::move(then);
+        if (!HasWorkers()) return job();
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
         hasWork_.notify_one();
@@ -91,3 +98,5 @@ PerRun<TaskPool> pool;
 void Tasks::Run(const Object& owner, std::function<void(std::stop_token)> work, std::function<void()> then) {
     pool->Add(owner.Id(), std::move(work), std::move(then));
 }
+
+bool Tasks::HasWorkers() { return pool->HasWorkers(); }

@@ -13,4 +13,8 @@ namespace Tasks {
 /// work is asked to stop and `then` is dropped. An exception from the work is logged, and drops `then` too.
 void Run(const Object& owner, std::function<void(std::stop_token)> work, std::function<void()> then);
 
+/// Whether worker threads could be started. Without them `Run` does the work at once, on the calling thread, and
+/// `then` follows as usual.
+bool HasWorkers();
+
 }  // namespace Tasks

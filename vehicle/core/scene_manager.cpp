@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float kProbeSeconds = 1;
-
 void ApplySceneSettings(const Zolt_Settings& settings) {
     if (settings.useTelemetry && settings.ZoltTelemetry) settings.ZoltTelemetry->Copy(Pose());
     if (settings.overrideFixedTimeStep) Time::SetFixedDelta(settings.fixedTimeStep);
@@ -56,6 +54,7 @@ void Zolt_SceneManager::OnCreate() {
         if (car->IsActiveAndEnabled()) car->HasAI() ? AddVehicle(car) : AddPlayableVehicle(car);
     }
     if (const Ref<Zolt_Settings> settings = ZoltSettings()) ApplySceneSettings(*settings);
+    CheckWorkerThreads();
 }
 
 void Zolt_SceneManager::ListenToAnnouncements() {
@@ -77,10 +76,7 @@ void Zolt_SceneManager::AddPlayableVehicle(Ref<Zolt_CarController> car) {
 
 void Zolt_SceneManager::RemoveVehicle(Ref<Zolt_CarController> car) { std::erase(allVehicles, car); }
 
-void Zolt_SceneManager::OnStart() {
-    StartRoutine(GatherTerrains());
-    StartRoutine(ProbeWorkerThreads());
-}
+void Zolt_SceneManager::OnStart() { StartRoutine(GatherTerrains()); }
 
 void Zolt_SceneManager::OnFrame() {
     if (activePlayerVehicle && activePlayerVehicle != lastActivePlayerVehicle) {
@@ -113,16 +109,11 @@ Routine Zolt_SceneManager::GatherTerrains() {
     terrainsInitialized = true;
 }
 
-Routine Zolt_SceneManager::ProbeWorkerThreads() {
-    asyncAttempted = asyncReceived = mutlithreadingSupported = false;
-    if (!ZoltSettings() || !ZoltSettings()->multithreading) co_return;
-
-    asyncAttempted = true;
-    Tasks::Run(
-        *this, [](const std::stop_token&) {}, [this] { asyncReceived = true; });
-    co_await Seconds(kProbeSeconds);
-    mutlithreadingSupported = asyncReceived;
-    if (!mutlithreadingSupported) {
+void Zolt_SceneManager::CheckWorkerThreads() {
+    asyncAttempted = ZoltSettings() && ZoltSettings()->multithreading;  // Whether the settings want workers.
+    asyncReceived = Tasks::HasWorkers();
+    mutlithreadingSupported = asyncAttempted && asyncReceived;
+    if (asyncAttempted && !mutlithreadingSupported) {
         Log::Warning(
             "Multithreading is disabled on this platform, async can't be used with it. Regular methods will be used.");
     }

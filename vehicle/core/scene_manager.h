@@ -36,7 +36,7 @@ public:
     /// Each car without an AI becomes the player's when it is enabled.
     bool registerLastVehicleAsPlayer = false;
     bool disableUIWhenNoPlayerVehicle = false;
-    /// False until worker threads have been found to work, about a second into the scene.
+    /// Whether the settings want worker threads and the platform has them; known from the scene's first frame.
     bool mutlithreadingSupported = false;
     /// Every enabled car, with or without an AI.
     std::vector<Ref<Zolt_CarController>> allVehicles;
@@ -75,5 +75,5 @@ private:
     void AddPlayableVehicle(Ref<Zolt_CarController> car);
     void RemoveVehicle(Ref<Zolt_CarController> car);
     Routine GatherTerrains();
-    Routine ProbeWorkerThreads();
+    void CheckWorkerThreads();
 };

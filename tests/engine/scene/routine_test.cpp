@@ -144,6 +144,7 @@ TEST_F(RoutineTest, TimedCallsOutliveDeactivationButNotTheirComponent) {
 }
 
 TEST_F(RoutineTest, ATaskContinuesOnTheMainThreadUnlessItFailsOrItsOwnerDies) {
+    ASSERT_TRUE(Tasks::HasWorkers());  // So the work must run on another thread.
     Host& host = Spawn<Host>();
     std::thread::id worker;
     std::thread::id continuation;

@@ -92,8 +92,6 @@ TEST_F(VehicleTest, TheSceneManagerListsTheEnabledCarsOfItsScene) {
 
     placed->Owner().SetActive(false);
     EXPECT_THAT(scene.allVehicles, ElementsAre(late));
-    EXPECT_FALSE(scene.mutlithreadingSupported);
-    RunFor(1.1);
     EXPECT_TRUE(scene.mutlithreadingSupported);
 }
 

@@ -10,6 +10,9 @@ constexpr int kNoMark = Zolt_Skidmarks::kNoMark;
 
 class SkidmarksTest : public VehicleTest {
 protected:
+    /// The mesh is rebuilt on the main thread, at the end of the frame, unless a test hands it to the workers.
+    SkidmarksTest() { Zolt_SceneManager::Instance()->mutlithreadingSupported = false; }
+
     int Mark(float z, int last, float intensity = 0.5f) {
         return marks->AddSkidMark({5, 0, z}, kUp, intensity, 0.2f, last);
     }
@@ -68,8 +71,7 @@ TEST_F(SkidmarksTest, AChangeOfGroundEndsTheStripAndAnUnknownGroundTakesNoMark) 
 }
 
 TEST_F(SkidmarksTest, TheWorkerBuildsTheRingAsItWasWhenItStarted) {
-    const Ref<Zolt_SceneManager> scene = Zolt_SceneManager::Instance();
-    ASSERT_TRUE(RunUntil([&] { return scene->mutlithreadingSupported; }, 2));
+    Zolt_SceneManager::Instance()->mutlithreadingSupported = true;
     Extend(600);
     RunFrames();
     EXPECT_TRUE(marks->asyncDrawing);

@@ -12,6 +12,9 @@ namespace {
 constexpr float kWallHeight = 60;
 constexpr float kWallThickness = 4;
 constexpr float kMedianBarrierWidth = 0.9f;
+/// Wider than the barrier by what a car's wheels and mirrors stand out beyond its body, so that no car that scrapes
+/// along the median is seen with a wheel up on it.
+constexpr float kMedianWallWidth = kMedianBarrierWidth + 0.5f;
 
 /// A level site midway between two points of `frame`, with +z towards the second.
 Site Between(const Site& frame, Vec3 from, Vec3 to) { return frame.At({(from + to) / 2.0f, LookRotation(to - from)}); }
@@ -140,7 +143,7 @@ void BuildRoad(const Site& world, const HighwayPlan& plan) {
         }
         anticlockwise.Barrier();
         if (i < plan.fuelSection - kSlipRoadSections || i >= plan.fuelSection + kSlipRoadSections) clockwise.Barrier();
-        clockwise.Middle().Solid({0, -1, 0}, {kMedianBarrierWidth, kWallHeight, clockwise.Length()});
+        clockwise.Middle().Solid({0, -1, 0}, {kMedianWallWidth, kWallHeight, clockwise.Length()});
         if (i % kSectionsBetweenLamps == 0) LampMast(clockwise.Middle());
     }
 

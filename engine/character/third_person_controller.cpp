@@ -33,6 +33,7 @@ void ThirdPersonController::KeepInSight(Vec3 pivot) {
     const Ref<Camera> camera = cameraRig ? cameraRig->GetInChildren<Camera>(Include::Inactive) : nullptr;
     if (!camera) return;
     camera->subject = pivot;
+    camera->subjectRadius = kSubjectRadius;
     const float intoCharacter = InverseLerp(kStippledBelow, kWhollyStippledBelow, distance_) * 2 * kSubjectRadius;
     camera->seeThroughReach = std::max(0.0f, distance_ - kSubjectRadius + intoCharacter);
 }

@@ -92,6 +92,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("priority", &Camera::priority)
         .Field("targetTexture", &Camera::targetTexture)
         .State("subject", &Camera::subject)
+        .State("subjectRadius", &Camera::subjectRadius)
         .State("seeThroughReach", &Camera::seeThroughReach)
         .Static("Main", &Camera::Main);
 }

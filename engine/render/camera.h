@@ -24,9 +24,11 @@ public:
     bool drawSky = true;
     int priority = 0;
     std::shared_ptr<Texture> targetTexture;
-    /// What the camera follows, which nothing opaque close in front of the camera may hide: on the line from the camera
-    /// to this point, what lies within `seeThroughReach` metres of the camera is drawn stippled. 0 draws all whole.
+    /// What the camera follows, which nothing opaque close in front of the camera may hide: in the cone from the camera
+    /// to a ball of `subjectRadius` around this point, what lies within `seeThroughReach` metres of the camera is drawn
+    /// stippled. 0 draws all whole.
     Vec3 subject;
+    float subjectRadius = 0.5f;
     float seeThroughReach = 0;
 
     /// The camera that draws the screen, if any.

@@ -45,12 +45,15 @@ View::View(const Camera& camera)
       offsetToClip(OffsetToClip(camera, flipped)),
       frustum(glm::translate(offsetToClip, -eye.position)),
       environment(camera.orthographic ? PlanLighting() : Environment::Current()) {
-    // As wide as the widest part of the stippled line of sight in the surface shader.
-    constexpr float kWidest = 0.75f;
+    // The cone's width at the eye, and the reach of the stippling all around it, in the surface shader.
+    constexpr float kNarrowest = 0.1f;
+    constexpr float kNearEye = 2.5f;
     const Vec3 line = camera.subject - eye.position;
     if (camera.seeThroughReach <= 0 || camera.orthographic || glm::length(line) < 1e-3f) return;
     sightLine = glm::normalize(line);
     seeThroughReach = camera.seeThroughReach;
-    seeThrough = BoundsAround(eye.position, kWidest);
-    seeThrough.Include(BoundsAround(eye.position + sightLine * seeThroughReach, kWidest));
+    sightSpread = camera.subjectRadius / glm::length(line);
+    seeThrough = BoundsAround(eye.position, kNearEye);
+    seeThrough.Include(
+        BoundsAround(eye.position + sightLine * seeThroughReach, kNarrowest + seeThroughReach * sightSpread));
 }

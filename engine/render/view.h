@@ -36,6 +36,8 @@ struct View {
     /// From the eye towards the camera's subject, and how far along it things are stippled; 0 for none.
     Vec3 sightLine;
     float seeThroughReach = 0;
+    /// How much wider the stippled cone grows for each metre along that line.
+    float sightSpread = 0;
     /// Encloses what is stippled: empty if nothing is.
     Bounds seeThrough;
 

@@ -173,6 +173,7 @@ void Zolt_Camera::KeepInSight() {
     const CameraSubject subject = tracker_.Last();
     const float toCar = glm::distance(subject.Center(), actualCamera->Owner().Position());
     actualCamera->subject = subject.Center();
+    actualCamera->subjectRadius = subject.size.y * 0.7f;
     actualCamera->seeThroughReach =
         fromOutside ? std::clamp(toCar - glm::length(Vec2(subject.size.x, subject.size.z)) / 2, 0.0f, kReach) : 0;
 }

@@ -98,20 +98,31 @@ uniform sampler2DShadow uShadowMap;
 out vec4 pixel;
 
 #if SHADOWS
-float SunReaching() {
-    bool isNear = max(abs(vInNearShadow.x), abs(vInNearShadow.y)) < 0.99;
-    vec3 place = mix(vInFarShadow, vInNearShadow, bvec3(isNear));
-    place.xy = place.xy * vec2(0.25, 0.5) + vec2(isNear ? 0.25 : 0.75, 0.5);
+// `place` is in one square, with x and y in [-1, 1]; `left` is the x of that square's left edge in the map.
+float Open(vec3 place, float left) {
+    place.xy = place.xy * vec2(0.25, 0.5) + vec2(left + 0.25, 0.5);
 #if SOFT_SHADOWS
     vec3 a = vec3(0.375, 0.3, 0.0) * shadowTexelShare;
     vec3 b = vec3(-0.15, 0.75, 0.0) * shadowTexelShare;
-    float open = 0.25 * (textureLod(uShadowMap, place + a, 0.0) + textureLod(uShadowMap, place - a, 0.0) +
-                         textureLod(uShadowMap, place + b, 0.0) + textureLod(uShadowMap, place - b, 0.0));
+    return 0.25 * (textureLod(uShadowMap, place + a, 0.0) + textureLod(uShadowMap, place - a, 0.0) +
+                   textureLod(uShadowMap, place + b, 0.0) + textureLod(uShadowMap, place - b, 0.0));
 #else
-    float open = textureLod(uShadowMap, place, 0.0);
+    return textureLod(uShadowMap, place, 0.0);
 #endif
-    float beyondRim = max(dot(vInFarShadow.xy, vInFarShadow.xy) * 4.0 - 3.0, vInFarShadow.z * 20.0 - 19.0);
-    return mix(open, 1.0, Saturate(beyondRim));
+}
+
+// The sharp map hands over to the wide one across a band, and the wide one fades out well inside its disc and its depth,
+// so that no edge of either shows as a straight line on the ground.
+float SunReaching() {
+    vec2 nearSide = abs(vInNearShadow.xy);
+    float toFar = Saturate((max(nearSide.x, nearSide.y) - 0.75) * 5.0);
+    float open = 0.0;
+    if (toFar < 1.0) open = Open(vInNearShadow, 0.0) * (1.0 - toFar);
+    if (toFar > 0.0) {
+        float beyondRim = max(dot(vInFarShadow.xy, vInFarShadow.xy) * 2.5 - 1.4, vInFarShadow.z * 6.0 - 5.0);
+        open += mix(Open(vInFarShadow, 0.5), 1.0, Saturate(beyondRim)) * toFar;
+    }
+    return open;
 }
 #endif
 
@@ -163,16 +174,18 @@ float Highlight(vec3 direction) {
 #endif
 
 #if SEE_THROUGH
-// Leaves out a share of the pixels of what stands close between the eye and the subject, fewer towards the rim of the
-// line of sight: unlike blending, it needs no sorting. Floors stay whole, as they hide nothing.
+// Leaves out a share of the pixels of what stands between the eye and the subject, and of whatever is right in front
+// of the eye, such as a tree's crown around it: unlike blending, it needs no sorting. Floors stay whole, as they hide
+// nothing.
 void SeeThrough() {
     float along = dot(vOffset, sightLine);
     float across = length(vOffset - sightLine * along);
-    float width = min(0.35 + 0.07 * along, 0.75);
-    float cover = Saturate(along * 4.0) * Saturate((seeThroughReach - along) * 3.0) *
-                  Saturate((width - across) * 6.0) * Saturate((0.75 - vNormal.y) * 5.0);
+    float width = 0.1 + along * sightSpread;
+    float inCone = Saturate((seeThroughReach - along) * 3.0) * Saturate((width - across) * 6.0);
+    float nearEye = Saturate((2.5 - length(vOffset)) * 2.0);
+    float cover = Saturate(along * 4.0) * max(inCone, nearEye) * Saturate((0.75 - vNormal.y) * 5.0);
     float threshold = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-    if (threshold < 0.8 * cover) discard;
+    if (threshold < 0.88 * cover) discard;
 }
 #endif
 
@@ -197,9 +210,10 @@ void main() {
 #if LIGHT_COUNT > 0
     for (int i = 0; i < 3 * LIGHT_COUNT; i += 3) lamps += LampLight(uLights[i], uLights[i + 1].rgb, uLights[i + 2]);
 #endif
-    // Levels off, so that the beam which shows up dark asphalt does not burn a pale wall out.
-    vec3 lit = vBase.rgb * lamps;
-    color += lit * inversesqrt(1.0 + 0.7 * dot(lit, lit));
+    // Levels off in each channel, so that however many beams and pools add up, a surface shows at most about as bright
+    // as the sun leaves it: grass in a headlight stays grass, never a glowing green, and a pale wall is not burnt out.
+    vec3 ceiling = vBase.rgb * 0.85;
+    color = max(color, min(color + ceiling * (1.0 - exp(-1.3 * lamps)), ceiling));
 #endif
 
 #if TEXTURED

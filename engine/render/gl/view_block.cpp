@@ -18,7 +18,7 @@ layout(std140) uniform View {
     vec3 zenith;        float night;
     vec3 horizon;       float poolMaxLight;
     vec3 cloudColor;    float farTexelMetres;
-    vec3 poolOrigin;
+    vec3 poolOrigin;    float sightSpread;
     vec3 poolExtent;
     vec3 sightLine;     float seeThroughReach;
 };
@@ -67,7 +67,7 @@ void ViewBlock::Upload(const View& view, const ShadowPass& shadows, const PoolMa
                             {sky.zenith.ToVec3(), sky.night},
                             {sky.horizon.ToVec3(), PoolMap::kMaxLight},
                             {sky.cloudColor.ToVec3(), shadows.TexelMetres(ShadowPass::kFar)},
-                            {pools.Area().min - view.eye.position, 0},
+                            {pools.Area().min - view.eye.position, view.sightSpread},
                             {PoolMap::kExtent, 0},
                             {view.sightLine, view.seeThroughReach},
                         }}};

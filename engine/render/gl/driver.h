@@ -10,4 +10,8 @@ void Forget();
 /// Whether the driver draws on the processor. False while no context is known.
 bool IsSoftware();
 
+/// Tells of triangles that have been given to be drawn. A software driver is then paced so that it holds no more
+/// than a few thousand of them at once.
+void HandOver(int triangles);
+
 }  // namespace Driver

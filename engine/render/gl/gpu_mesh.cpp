@@ -12,20 +12,6 @@ namespace {
 /// The meshes whose geometry is on the card alone.
 std::unordered_set<GpuMesh*> onlyCopies;
 
-/// The software rasteriser keeps every triangle that it has been given in memory until it has drawn them all: about
-/// 30 MiB for a frame at 720p, and the next frame's came on top while the last was being drawn. Handed over in parts
-/// of this many, each part is drawn and freed while the next one is given, which measured no slower. A graphics card
-/// gains nothing by it.
-constexpr int kSoftwareTrianglesPerPart = 10'000;
-int trianglesInPart = 0;
-
-void HandOver(int triangles) {
-    trianglesInPart += triangles;
-    if (trianglesInPart < kSoftwareTrianglesPerPart || !Driver::IsSoftware()) return;
-    glFlush();
-    trianglesInPart = 0;
-}
-
 }  // namespace
 
 void GeometryBuffers::Draw(size_t firstIndex, size_t indexCount) const {
@@ -92,6 +78,6 @@ MeshData GpuMesh::Downloaded() const {
 int GpuMesh::Draw(size_t submesh) const {
     const size_t count = submeshStarts_[submesh + 1] - submeshStarts_[submesh];
     buffers_.Draw(submeshStarts_[submesh], count);
-    HandOver(static_cast<int>(count / 3));
+    Driver::HandOver(static_cast<int>(count / 3));
     return static_cast<int>(count / 3);
 }

@@ -13,6 +13,57 @@ void FilterAnisotropically() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
 }
 
+bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+/// The next level of a mipmap chain, from one whose sides are powers of two. Each texel averages the two by two
+/// below it: the two pairs in a row first, then their means, each rounded half up.
+Image HalfLevel(const Image& level) {
+    const int width = std::max(level.Width() / 2, 1);
+    const int height = std::max(level.Height() / 2, 1);
+    const int channels = level.BytesPerPixel();
+    Image half(width, height, kClear, level.Format());
+    const std::span<const uint8_t> from = level.Bytes();
+    const std::span<uint8_t> to = half.Bytes();
+    const auto at = [&](int x, int y, int channel) {
+        return from[(static_cast<size_t>(std::min(y, level.Height() - 1)) * level.Width() +
+                     std::min(x, level.Width() - 1)) *
+                        channels +
+                    channel];
+    };
+    const auto mean = [](int a, int b) { return (a + b + 1) >> 1; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < channels; ++channel) {
+                const int top = mean(at(2 * x, 2 * y, channel), at(2 * x + 1, 2 * y, channel));
+                const int bottom = mean(at(2 * x, 2 * y + 1, channel), at(2 * x + 1, 2 * y + 1, channel));
+                to[(static_cast<size_t>(y) * width + x) * channels + channel] = static_cast<uint8_t>(mean(top, bottom));
+            }
+        }
+    }
+    return half;
+}
+
+void UploadLevel(int level, const Image& image) {
+    const bool rgba = image.Format() == PixelFormat::Rgba;
+    glTexImage2D(GL_TEXTURE_2D, level, rgba ? GL_RGBA8 : GL_R8, image.Width(), image.Height(), 0,
+                 rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, image.Bytes().data());
+}
+
+/// The software rasteriser's own filter gives the same levels as `HalfLevel`, but the first time it took 0.1 s to
+/// prepare. Sides that are not powers of two are left to the driver, which then scales by other steps.
+void UploadMipmaps(const Image& image) {
+    if (!IsPowerOfTwo(image.Width()) || !IsPowerOfTwo(image.Height())) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    Image level = HalfLevel(image);
+    for (int number = 1;; ++number) {
+        UploadLevel(number, level);
+        if (level.Width() == 1 && level.Height() == 1) return;
+        level = HalfLevel(level);
+    }
+}
+
 }  // namespace
 
 void BindTexture(TextureUnit unit, GLuint name) {
@@ -32,19 +83,17 @@ void SetSampling(TextureSampling sampling) {
 }
 
 GpuTexture::GpuTexture(const Image& image, TextureSampling sampling) {
-    const GLenum format = image.Format() == PixelFormat::Rgba ? GL_RGBA : GL_RED;
     BindTexture(TextureUnit::Upload, texture_.Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RGBA ? GL_RGBA8 : GL_R8, image.Width(), image.Height(), 0, format,
-                 GL_UNSIGNED_BYTE, image.Bytes().data());
-    if (format == GL_RED) {
+    UploadLevel(0, image);
+    if (image.Format() == PixelFormat::Alpha) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
     SetSampling(sampling);
-    if (sampling.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling.filter == TextureFilter::Mipmapped) UploadMipmaps(image);
 }
 
 GpuTexture& GpuTexture::Of(const Texture& texture) {

@@ -20,6 +20,7 @@ public:
     static void Bind(TextureUnit unit, const Texture& texture);
     static const Framebuffer& FramebufferOf(const Texture& texture);
 
+    GLuint Name() const { return texture_.Name(); }
     bool IsAlive() const override { return texture_.IsAlive(); }
     std::optional<Image> ReadDrawn() const override;
 

@@ -1,8 +1,10 @@
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/decal_projector.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/gpu_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
@@ -291,6 +293,39 @@ TEST_F(DrawingTest, DrawListsAreClippedOnTheScreenAndHiddenInTheWorld) {
     EXPECT_THAT(ColorAt({}), Shows(kRed));
     glyph->Edit() = Image(3, 3, kWhite, PixelFormat::Alpha);
     EXPECT_THAT(PixelAt(Renderer::Capture(), {110, 10}), Shows(kWhite));
+}
+
+/// Each level of a texture's mipmaps as the card holds it, read four bytes to a texel whatever its format.
+std::vector<std::vector<uint8_t>> ReadLevels(GLuint texture, glm::ivec2 size) {
+    std::vector<std::vector<uint8_t>> levels;
+    const GlObject framebuffer(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    for (int level = 0;; ++level) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+        levels.emplace_back(static_cast<size_t>(size.x) * size.y * 4);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, levels.back().data());
+        if (size == glm::ivec2(1)) break;
+        size = glm::max(size / 2, 1);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
+    return levels;
+}
+
+TEST_F(DrawingTest, MipmapsMadeInMemoryAreTheDriversOwn) {
+    for (const PixelFormat format : {PixelFormat::Rgba, PixelFormat::Alpha}) {
+        RandomStream dice(7);
+        Image image(64, 16, kClear, format);
+        for (uint8_t& byte : image.Bytes()) byte = static_cast<uint8_t>(dice.Range(0, 256));
+        const std::shared_ptr<Texture> texture = std::make_shared<Texture>(image);
+        GpuTexture::Bind(TextureUnit::Upload, *texture);
+        GLint ours = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &ours);
+
+        const GpuTexture driver(image, {.filter = TextureFilter::Linear});
+        BindTexture(TextureUnit::Upload, driver.Name());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        EXPECT_EQ(ReadLevels(static_cast<GLuint>(ours), {64, 16}), ReadLevels(driver.Name(), {64, 16}));
+    }
 }
 
 }  // namespace

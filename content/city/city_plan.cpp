@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/city/city_parts.h"
 #include "content/meshes/outlines.h"
 #include "content/palette.h"
 #include "engine/core/guard.h"
@@ -33,7 +34,8 @@ struct CityFile {
     Vec2 spire;
     PlaceEntry lot, bazaar, showroom, garage;
     std::vector<PlaceEntry> banks, fuelStations, houses, yachts;
-    /// Rectangles of streets, driven clockwise: with right turns only, traffic never has to give way.
+    /// Rectangles of streets, driven clockwise: with right turns only, traffic never has to give way. They must not
+    /// overlap, or two would share a lane or cross.
     std::vector<Rect> trafficCircuits;
     std::vector<std::string> shopNames, warehouseNames;
 
@@ -117,6 +119,54 @@ Points PlanTrafficLoop(Rect circuit) {
     constexpr float kLongestStep = 20;
     const Outline lane = Outlines::Rounded(Outlines::Corners(Inset(circuit, kLaneOffset)), kCornerReach, 4);
     return Outlines::AtHeight(Outlines::Divided(lane, kLongestStep), kRoadLevel);
+}
+
+/// Suburban drives and the warehouses' doors open onto their kerbs, and the park's paths onto its own.
+bool HasKerbParking(District district) {
+    return district == District::Downtown || district == District::Town || district == District::Square;
+}
+
+/// Whether cars may be left along one side of a street, which `outwards` points to.
+bool MayParkBeside(const CityPlan& plan, const Street& street, Vec2 outwards) {
+    const Vec2 beyondKerb = (street.from + street.to) / 2.0f + outwards * (kRoadHalfWidth + 1);
+    for (const Block& block : plan.blocks) {
+        if (block.cell.Contains(beyondKerb)) return HasKerbParking(block.district);
+    }
+    // Outside the ring road, only the harbour's side has a kerb that people park along.
+    return beyondKerb.y < plan.ringRoad.min.y;
+}
+
+std::vector<Pose> PlanKerbSpaces(const CityPlan& plan) {
+    // Clear of the junction, its crossing and its stop line.
+    constexpr float kFromJunction = 21;
+    // The room that a car needs to turn in or out of a place, beyond its frontage.
+    constexpr float kPlotMargin = kPavementWidth + 3;
+    constexpr float kStarterRoad = 110;
+    std::vector<Rect> keepClear;
+    for (const Place* place : plan.Plots()) keepClear.push_back(Inset(AreaOf(*place), -kPlotMargin));
+    const Pose starterRoad = plan.lot.starterCar * Pose{kForward * (kStarterRoad / 2)};
+    keepClear.push_back(RectAround(Plan(starterRoad.position), {2 * kRoadHalfWidth + kPavementWidth, kStarterRoad}));
+
+    std::vector<Pose> spaces;
+    for (const Street& street : plan.streets) {
+        const Vec2 along = glm::normalize(street.to - street.from);
+        const float length = glm::distance(street.from, street.to) - 2 * kFromJunction;
+        const Vec2 middle = (street.from + street.to) / 2.0f;
+        for (const float side : {1.0f, -1.0f}) {
+            // To the right of a street that runs north is east, and of one that runs east, south.
+            const Vec2 outwards = side * Vec2(along.y, -along.x);
+            if (!MayParkBeside(plan, street, outwards)) continue;
+            const int count = static_cast<int>(length / kKerbSpace.y);
+            for (int i = 0; i < count; ++i) {
+                const float offset = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kKerbSpace.y;
+                const Vec2 center = middle + along * offset + outwards * (kRoadHalfWidth - kKerbSpace.x / 2);
+                const Rect area = RectAround(center, glm::abs(along * kKerbSpace.y + outwards * kKerbSpace.x));
+                if (std::ranges::any_of(keepClear, [&](Rect clear) { return Overlaps(area, clear); })) continue;
+                spaces.push_back({Lift(center, kRoadLevel), LookRotation(Lift(side * along))});
+            }
+        }
+    }
+    return spaces;
 }
 
 /// A camera, from two points in the place's own space.
@@ -214,6 +264,7 @@ CityPlan MakePlan(const CityFile& file) {
     plan.blocks = PlanBlocks(file);
     plan.streets = PlanStreets(file);
     plan.ringRoad = {file.Junction(0, 0), file.Junction(file.Columns(), file.Rows())};
+    plan.kerbSpaces = PlanKerbSpaces(plan);
     plan.spire = file.spire;
     plan.shopNames = file.shopNames;
     plan.warehouseNames = file.warehouseNames;

@@ -14,8 +14,10 @@ inline constexpr float kRoadLevel = -0.12f;
 inline constexpr float kSeaLevel = -2;
 inline constexpr float kRoadHalfWidth = 6;
 inline constexpr float kPavementWidth = 4;
-/// From the middle of a street to the middle of a lane.
-inline constexpr float kLaneOffset = 2.8f;
+/// From the middle of a street to the middle of a lane, which leaves room for a parked car between it and the kerb.
+inline constexpr float kLaneOffset = 2.5f;
+/// A space for one car parked along the kerb, from the kerb outwards and along it.
+inline constexpr Vec2 kKerbSpace{2.05f, 6.2f};
 
 /// Something that is bought by walking up to it.
 struct Offer {
@@ -118,6 +120,11 @@ struct CityPlan {
     /// Closed loops in the right-hand lane, on the road's surface: the last point leads to the first. Points are at
     /// most 20 m apart, and closer in corners. No loop crosses or shares a lane with another.
     std::vector<std::vector<Vec3>> trafficLoops;
+
+    /// The middles of spaces along the kerbs where a car may be left: on the carriageway beside the lane, never at a
+    /// junction, a crossing or the frontage of a place, nor ahead of the starter car. They face the way that the lane
+    /// beside them runs, and follow each other in rows.
+    std::vector<Pose> kerbSpaces;
 
     std::vector<Block> blocks;
     std::vector<Street> streets;

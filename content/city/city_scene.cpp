@@ -13,6 +13,7 @@ void BuildScene(SceneObject& root) {
     AddWeather(root);
     AddCityLife(root);
     AddCityTraffic(root);
+    AddParkedCars(root);
     // Last, so that searches of the scene find what they want before they come to its thousands of objects.
     AddScenery(root);
 }

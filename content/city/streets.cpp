@@ -20,20 +20,53 @@ void Junction(const Site& site) {
     site.Pave(kAsphalt, Footing::Asphalt, [&](MeshBuilder& mesh) { mesh.Floor(octagon, 0); });
 }
 
-void Carriageway(const Site& site, float length) {
+/// The edge line of one half of a carriageway, which stops where spaces for parked cars take its place. Those are
+/// given by their middles along the half, in order.
+void EdgeLine(const Site& half, float length, const std::vector<float>& spaces) {
+    constexpr float kX = kRoadHalfWidth - 0.6f;
+    float from = -length / 2;
+    for (const float z : spaces) {
+        const float to = std::min(z - kKerbSpace.y / 2, length / 2);
+        if (to > from) Roads::Line(half.At(kX, (from + to) / 2), 0, to - from);
+        from = std::max(from, z + kKerbSpace.y / 2);
+    }
+    if (length / 2 > from) Roads::Line(half.At(kX, (from + length / 2) / 2), 0, length / 2 - from);
+    for (const float z : spaces) {
+        Roads::Bay(half.At(kRoadHalfWidth - kKerbSpace.x / 2, z, 90), {kKerbSpace.y, kKerbSpace.x});
+    }
+}
+
+/// `spaces` holds, for the right half and then the left, the middles of its kerb spaces along it.
+void Carriageway(const Site& site, float length, const std::array<std::vector<float>, 2>& spaces) {
     constexpr float kWidth = 2 * kRoadHalfWidth;
     site.Pave(kAsphalt, Footing::Asphalt, RectAround({}, {kWidth, length}));
     Roads::Dashes(site, 0, length - 28, kRoadYellow);
     Roads::Wear(site, {kWidth - 2, length - 14});
-    for (const float yaw : {0.0f, 180.0f}) {
-        const Site half = site.At({}, yaw);
+    for (int side = 0; side < 2; ++side) {
+        const Site half = site.At({}, 180.0f * static_cast<float>(side));
         const Site end = half.At(0, length / 2);
-        Roads::Line(half, kRoadHalfWidth - 0.6f, length - 9);
+        EdgeLine(half, length - 9, spaces[side]);
         Roads::Crossing(end.At(0, -1), kWidth);
         Roads::Line(end.At(0, -9), 0, 9, kRoadYellow);
         end.Mid(kRoadWhite, Finish::Marking).Floor(Rect{{0.2f, -4.5f}, {kRoadHalfWidth - 0.5f, -4}}, 0);
         Roads::Arrow(end.At(kLaneOffset, -9));
     }
+}
+
+/// The kerb spaces of a carriageway, as `Carriageway` takes them.
+std::array<std::vector<float>, 2> SpacesAlong(const Pose& middle, float length, const std::vector<Pose>& spaces) {
+    std::array<std::vector<float>, 2> along;
+    for (const Pose& space : spaces) {
+        const Vec3 local = middle.InverseTransformPoint(space.position);
+        if (std::abs(local.x) > kRoadHalfWidth || std::abs(local.z) > length / 2) continue;
+        if (local.x > 0) {
+            along[0].push_back(local.z);
+        } else {
+            along[1].push_back(-local.z);
+        }
+    }
+    for (std::vector<float>& side : along) std::ranges::sort(side);
+    return along;
 }
 
 void Furniture(const Site& site, District district) {
@@ -114,7 +147,8 @@ void BuildStreets(const Site& world, const CityPlan& plan) {
     Outline junctions;
     for (const auto& [from, to] : plan.streets) {
         const Pose middle{Lift((from + to) / 2.0f, kRoadLevel), LookRotation(Lift(to - from))};
-        Carriageway(world.At(middle), glm::distance(from, to) - 2 * kJunctionReach);
+        const float length = glm::distance(from, to) - 2 * kJunctionReach;
+        Carriageway(world.At(middle), length, SpacesAlong(middle, length, plan.kerbSpaces));
         for (const Vec2 end : {from, to}) AddOnce(junctions, end);
     }
     for (const Vec2 junction : junctions) Junction(world.At(Lift(junction, kRoadLevel)));

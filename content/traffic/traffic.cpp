@@ -3,6 +3,7 @@
 #include "content/cars/drivable_car.h"
 #include "content/city/city_plan.h"
 #include "content/highway/highway_plan.h"
+#include "content/traffic/traffic_file.h"
 #include "engine/core/guard.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,27 +15,11 @@ namespace {
 
 using Loop = std::vector<Vec3>;
 
-/// Speeds are km/h.
-struct TrafficFile {
-    /// Cars take these in turn.
-    std::vector<std::string> models;
-    std::vector<Color> paints;
-    float corneringAcceleration = 0;  ///< m/s².
-    float citySpeed = 0;
-    int cityCarsPerLoop = 0;
-    /// From the median outwards; the lanes beyond stay free.
-    std::vector<float> highwayLaneSpeeds;
-    int highwayCarsPerLane = 0;
-
-    static void Describe(TypeBuilder<TrafficFile>& type) {
-        using F = TrafficFile;
-        type.Field("models", &F::models)
-            .Field("paints", &F::paints)
-            .Field("corneringAcceleration", &F::corneringAcceleration);
-        type.Field("citySpeed", &F::citySpeed).Field("cityCarsPerLoop", &F::cityCarsPerLoop);
-        type.Field("highwayLaneSpeeds", &F::highwayLaneSpeeds).Field("highwayCarsPerLane", &F::highwayCarsPerLane);
-    }
-};
+float LengthOf(const Loop& loop) {
+    float length = 0;
+    for (size_t i = 0; i < loop.size(); ++i) length += glm::distance(loop[i], loop[(i + 1) % loop.size()]);
+    return length;
+}
 
 /// One over the radius of the bend at a point of a loop.
 float Curvature(const Loop& loop, size_t index) {
@@ -45,11 +30,9 @@ float Curvature(const Loop& loop, size_t index) {
 
 class Traffic {
 public:
-    explicit Traffic(SceneObject& scene) : root_(scene.AddChild("Traffic")) {
-        if (file.models.empty() || file.paints.empty()) throw FatalError("traffic.json: cars need models and paints");
-    }
+    explicit Traffic(SceneObject& scene) : root_(scene.AddChild("Traffic")) {}
 
-    const TrafficFile file = Resources::Read<TrafficFile>("traffic");
+    const TrafficFile& file = TrafficFile::Get();
 
     void AddLoop(const Loop& loop, float speed, int cars) {
         const std::vector<Ref<Zolt_Waypoint>> route = AddRoute(loop, speed);
@@ -96,8 +79,11 @@ private:
 
 void AddCityTraffic(SceneObject& scene) {
     Traffic traffic(scene);
-    for (const Loop& loop : City::CityPlan::Get().trafficLoops)
-        traffic.AddLoop(loop, traffic.file.citySpeed, traffic.file.cityCarsPerLoop);
+    if (traffic.file.cityCarSpacing <= 0) throw FatalError("traffic.json: cityCarSpacing must be above 0");
+    for (const Loop& loop : City::CityPlan::Get().trafficLoops) {
+        const int cars = std::max(static_cast<int>(std::round(LengthOf(loop) / traffic.file.cityCarSpacing)), 1);
+        traffic.AddLoop(loop, traffic.file.citySpeed, cars);
+    }
 }
 
 void AddHighwayTraffic(SceneObject& scene) {

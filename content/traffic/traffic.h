@@ -7,3 +7,7 @@ class SceneObject;
 
 void AddCityTraffic(SceneObject& scene);
 void AddHighwayTraffic(SceneObject& scene);
+
+/// Leaves cars along the city's kerbs, in a share of the spaces that its plan sets aside. They are scenery: solid,
+/// and with nothing that runs.
+void AddParkedCars(SceneObject& scene);

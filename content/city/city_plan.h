@@ -25,6 +25,9 @@ struct Offer {
     Pose cutsceneCamera;
 };
 
+/// The pad of a parked or bazaar car, which its trading area covers exactly, centred on the car's pose.
+inline constexpr Vec2 kCarBay{5, 7};
+
 struct LotPlan : Place {
     Pose playerStart;
     /// Points up a street that no traffic uses or crosses for more than 100 m.

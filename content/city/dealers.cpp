@@ -12,8 +12,6 @@ using namespace Palette;
 namespace City {
 namespace {
 
-constexpr Vec2 kBay{4.4f, 6.6f};
-
 void SalesOffice(const Site& site, const Place& place) {
     constexpr Vec2 kSize{22, 9};
     constexpr float kHeight = 4.6f;
@@ -104,8 +102,8 @@ void BuildLot(const Site& world, const LotPlan& lot) {
     const Site site = PavePlot(world, lot, kTarmac);
     const Vec2 half = lot.size / 2.0f;
     for (const Pose& slot : lot.slots) {
-        world.At(slot).Mid(kTarmac.Scaled(1.2f), Finish::Inlay).Floor(RectAround({}, kBay), 0);
-        Roads::Bay(world.At(slot).At({}, 180), kBay, kRoadYellow);
+        world.At(slot).Mid(kTarmac.Scaled(1.2f), Finish::Inlay).Floor(RectAround({}, kCarBay), 0);
+        Roads::Bay(world.At(slot).At({}, 180), kCarBay, kRoadYellow);
     }
     Roads::Wear(site.At(0, -2, 90), {12, lot.size.x - 8});
     Roads::Arrow(site.At(0, 14.5f));
@@ -131,7 +129,7 @@ void BuildBazaar(const Site& world, const BazaarPlan& bazaar) {
     for (const Pose& spawn : bazaar.spawnPoints) {
         world.At(spawn)
             .Mid(kPeach, Finish::Inlay)
-            .Floor(Outlines::Rounded(Outlines::Corners(RectAround({}, kBay)), 0.8f, 2), 0);
+            .Floor(Outlines::Rounded(Outlines::Corners(RectAround({}, kCarBay)), 0.8f, 2), 0);
     }
     size_t stall = 0;
     for (const float x : Spread(bazaar.size.x - 4, kStallColors.size()))

@@ -6,12 +6,11 @@
 #include "game/fuel/refuel_area.h"
 
 void AddRefuelArea(SceneObject& scene, const FuelStationPlan& station) {
-    constexpr float kRingRadius = 3.2f;
     constexpr float kLabelHeight = 3.6f;  // Above a van, and below the canopy.
     const Zone zone = station.RefuelArea();
-    SceneObject& area = AddTriggerBox(scene, station.name, zone.pose, zone.size);
+    SceneObject& area = AddTriggerRing(scene, station.name, zone.pose, std::min(zone.size.x, zone.size.z) / 2,
+                                       zone.size.y, Theme::kInfo);
     area.Add<RefuelArea>();
-    AddGroundMarker(area, Theme::kInfo, kRingRadius);
     AddMarkerLabel(area, "fuel.marker", "local_gas_station", Theme::kInfo, kLabelHeight);
 }
 

@@ -17,19 +17,18 @@ using namespace UiKit;
 
 namespace {
 
-constexpr float kAreaWidth = 5;
-/// How far the area reaches beyond the bumpers.
-constexpr float kAreaMargin = 1.2f;
 /// A car is a speck from here.
 constexpr float kDrawDistance = 160;
 /// The whole bazaar can be read from the pavement across the street.
 constexpr float kLifetimeRange = 70;
 
-void AddColliders(SceneObject& root, const CarModel& model, const CarBody& body) {
+void AddColliders(SceneObject& root, const CarBody& body) {
+    // The area is the car's pad on the ground, so that stepping onto the pad opens the dialog.
+    constexpr float kAreaHeight = 2.5f;
     auto& area = root.Add<BoxCollider>();
     area.SetTrigger(true);
-    area.SetSize({kAreaWidth, 2.5f, model.shape.length + 2 * kAreaMargin});
-    area.SetCenter({0, 1.25f, model.shape.FrontZ() - model.shape.length / 2});
+    area.SetSize({City::kCarBay.x, kAreaHeight, City::kCarBay.y});
+    area.SetCenter(kUp * (kAreaHeight / 2));
 
     SceneObject& solid = root.AddChild("Colliders");
     for (const CarBox& box : body.colliders) {
@@ -69,7 +68,7 @@ void BuildGalleryCar(SceneObject& root, const CarModel& model) {
     const CarBody body = BuildCarBody(root, model, CarDetail::Display);
     const Vec3 overRoof = kUp * (model.shape.height + 0.4f);
     body.shell->maxDistance = kDrawDistance;
-    AddColliders(root, model, body);
+    AddColliders(root, body);
     AddOfferLabel(root, overRoof);
 
     auto& car = root.Add<GalleryCar>();

@@ -58,7 +58,8 @@ void AimMenu(Zolt_UI_Customizer& menu, SceneObject& spot, Zolt_ShowroomCamera& o
 void AddTrigger(SceneObject& garage, const City::GaragePlan& plan) {
     SceneObject& area = AddTriggerBox(garage, "Garage Trigger", plan.trigger.pose, plan.trigger.size);
     SceneObject& marker = area.AddChild("Marker");
-    AddGroundMarker(marker, plan.accent, 2.6f);
+    // The ring stands for the trigger, which is hidden with it while a car is in the hall.
+    AddGroundMarker(marker, plan.accent, plan.trigger.size.x / 2);
     AddMarkerLabel(marker, "garage.marker", "build", plan.accent);
     area.Add<Zolt_CustomizationTrigger>().trigger = marker;
 }

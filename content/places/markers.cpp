@@ -54,10 +54,24 @@ SceneObject& AddTriggerBox(SceneObject& parent, std::string name, const Pose& po
     return object;
 }
 
+SceneObject& AddTriggerRing(SceneObject& parent, std::string name, const Pose& pose, float radius, float height,
+                            Color color) {
+    SceneObject& object = parent.AddChild(std::move(name), pose.position, pose.rotation);
+    // An upright capsule whose round ends lie wholly below the ground and above the height.
+    auto& trigger = object.Add<CapsuleCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetRadius(radius);
+    trigger.SetHeight(height + 2 * radius);
+    trigger.SetCenter(kUp * (height / 2));
+    AddGroundMarker(object, color, radius);
+    return object;
+}
+
 SceneObject& AddStandingSpot(SceneObject& parent, std::string name, const Pose& pose, const LocalizedString& text,
                              std::string_view icon, Color color) {
-    SceneObject& spot = AddTriggerBox(parent, std::move(name), pose, {2.4f, 2.5f, 2.4f});
-    AddGroundMarker(spot, color);
+    constexpr float kRadius = 1.2f;
+    constexpr float kHeight = 2.5f;
+    SceneObject& spot = AddTriggerRing(parent, std::move(name), pose, kRadius, kHeight, color);
     AddMarkerLabel(spot, text, icon, color);
     return spot;
 }

@@ -16,6 +16,10 @@ SceneObject& AddMarkerLabel(SceneObject& parent, const LocalizedString& text, st
 
 /// A child with a trigger box that stands on `pose`, which is in the parent's space.
 SceneObject& AddTriggerBox(SceneObject& parent, std::string name, const Pose& pose, Vec3 size);
-/// The same for one person, with its ring and card.
+/// A child with a round trigger of that radius and height, and its ring, which thus shows exactly where the trigger
+/// reaches: whatever touches the ring is inside.
+SceneObject& AddTriggerRing(SceneObject& parent, std::string name, const Pose& pose, float radius, float height,
+                            Color color);
+/// The same for one person, with its card.
 SceneObject& AddStandingSpot(SceneObject& parent, std::string name, const Pose& pose, const LocalizedString& text,
                              std::string_view icon, Color color);

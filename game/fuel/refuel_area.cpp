@@ -42,6 +42,7 @@ void RefuelArea::SetCar(Ref<Zolt_CarController> carController) {
 }
 
 void RefuelArea::SetFuelTank(Ref<Zolt_FuelTank> tank) {
+    if (fuelTank) fuelTank->fuelIncoming = 0;
     fuelTank = tank;
     FilledLiter = 0;
 }
@@ -51,12 +52,14 @@ void RefuelArea::ResetArea() { SetFuelTank(nullptr); }
 void RefuelArea::Fill() {
     if (fuelTank && fuelTank->fuelTankCapacity + FilledLiter < fuelTank->fuelTankCapacityDefault) {
         FilledLiter += fillSpeed * Time::Delta();
+        fuelTank->fuelIncoming = FilledLiter;
     }
 }
 
 void RefuelArea::AcceptFill() {
     if (!fuelTank) return;
     fuelTank->fuelTankCapacity = std::min(fuelTank->fuelTankCapacity + FilledLiter, fuelTank->fuelTankCapacityDefault);
+    fuelTank->fuelIncoming = 0;
     fuelTank->CarController()->StartEngine();
     Money::Add(-TotalPrice());
     Money::Save();

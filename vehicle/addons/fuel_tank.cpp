@@ -18,7 +18,7 @@ void Zolt_FuelTank::Refill(float amountOfFuel) {
 }
 
 void Zolt_FuelTank::OnFrame() {
-    fuelTankFillAmount = InverseLerp(0, fuelTankCapacityDefault, fuelTankCapacity);
+    fuelTankFillAmount = InverseLerp(0, fuelTankCapacityDefault, fuelTankCapacity + fuelIncoming);
     const Ref<Zolt_Engine> engine = CarController()->Engine();
     if (!engine || !engine->engineRunning) return;
 
@@ -37,6 +37,7 @@ void Zolt_FuelTank::Describe(TypeBuilder<Zolt_FuelTank>& type) {
         .Field("fuelTankCapacityDefault", &Self::fuelTankCapacityDefault)
         .Field("stopEngine", &Self::stopEngine)
         .State("fuelTankFillAmount", &Self::fuelTankFillAmount)
+        .State("fuelIncoming", &Self::fuelIncoming)
         .State("currentFuelConsumption", &Self::currentFuelConsumption);
 }
 

@@ -7,7 +7,10 @@
 class Zolt_FuelTank final : public Zolt_Component {
 public:
     float fuelTankCapacity = 60;   ///< What is in the tank now, not its size.
-    float fuelTankFillAmount = 1;  ///< From 0 to 1, for gauges.
+    float fuelTankFillAmount = 1;  ///< From 0 to 1, for gauges, with `fuelIncoming` counted in.
+    /// Litres counted at a pump and not yet in the tank. The gauges show them as poured, so that they rise while
+    /// the tank fills.
+    float fuelIncoming = 0;
     float fuelConsumption = 20;
     float currentFuelConsumption = 0;    ///< In the last frame, in hundred-thousandths of a litre.
     float fuelTankCapacityDefault = 60;  ///< The tank's size.

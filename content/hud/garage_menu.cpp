@@ -76,6 +76,7 @@ void AddBar(Menu& menu) {
     leave.onClick.Bind(menu, "CloseAll");
     leave.onClick.Bind(menu.Owner(), "SetActive", false);  // A station has no showroom to hide the menu.
     menu.closeButton = leave;
+    menu.Owner().Add<EscapeCloses>().closeButton = leave;
 }
 
 void AddBuyButton(Menu& menu, std::initializer_list<Ref<Zolt_UI_PaidItem>> items) {

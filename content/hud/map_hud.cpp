@@ -60,6 +60,7 @@ MapPanel& AddMapPanel(SceneObject& parent) {
     Button& close = IconButton(root, "Close Map", "close");
     RectOf(close).Place(Anchor::kTopRight, Vec2(-Theme::kSpaceLarge));
     close.onClick.Bind(panel, "Hide");
+    root.Add<EscapeCloses>().closeButton = close;
     return panel;
 }
 

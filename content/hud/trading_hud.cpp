@@ -127,6 +127,7 @@ void AddConsentForm(const HudLayout& hud) {
     const Dialog dialog = AddModalDialog(hud.modal, "Consent Dialog", "ads.consent_title", "security");
     auto& form = hud.canvas.Add<ConsentForm>();
     form.dialog = dialog.root;
+    dialog.root.Get<EscapeCloses>()->SetEnabled(false);  // It waits for an answer.
     Paragraph(dialog.body, "ads.consent_text", Theme::kBody);
     TextButton(dialog.buttons, "ads.decline").onClick.Bind(form, "Answer", false);
     TextButton(dialog.buttons, "ads.accept", Look::Primary).onClick.Bind(form, "Answer", true);

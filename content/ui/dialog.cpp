@@ -9,6 +9,7 @@ constexpr float kBadgeSize = 38;
 
 Dialog FillCard(SceneObject& root, SceneObject& card, const LocalizedString& title, std::string_view icon) {
     root.SetActive(false);
+    root.Add<EscapeCloses>();
     SceneObject& header = Row(card, "Header", kSpace);
     if (!icon.empty()) {
         UiImage& badge = Block(header, "Badge", Vec2(kBadgeSize), kAccent.WithAlpha(0.16f), kControlRadius);
@@ -43,7 +44,9 @@ Dialog AddModalDialog(SceneObject& parent, std::string name, const LocalizedStri
 }
 
 Button& AddCloseButton(const Dialog& dialog) {
-    return IconButton(dialog.header, "Close", "close", Look::Secondary, kControlHeight);
+    Button& button = IconButton(dialog.header, "Close", "close", Look::Secondary, kControlHeight);
+    dialog.root.Get<EscapeCloses>()->closeButton = button;
+    return button;
 }
 
 }  // namespace UiKit

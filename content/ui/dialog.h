@@ -4,7 +4,7 @@
 
 namespace UiKit {
 
-/// The parts of a dialog. It is built hidden.
+/// The parts of a dialog. It is built hidden, and Escape closes it.
 struct Dialog {
     /// What to show and hide.
     SceneObject& root;

@@ -51,5 +51,5 @@ Ui::Target Ui::Locate(const SceneObject& widget) {
 
 void RegisterUi(Registry& registry) {
     registry.AddTypes<RectTransform, Canvas, CanvasGroup, RectMask, UiImage, RawImage, Text, Button, Slider, Dropdown,
-                      ScrollView, ListLayout, GridLayout, LocalizedText, FloatingNumber, DisabledNote>();
+                      ScrollView, ListLayout, GridLayout, LocalizedText, FloatingNumber, DisabledNote, EscapeCloses>();
 }

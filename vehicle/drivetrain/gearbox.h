@@ -1,12 +1,13 @@
 #pragma once
 
+#include "vehicle/core/gear_selector.h"
 #include "vehicle/drivetrain/output.h"
 
 /// Multiplies the torque by the gear's ratio and shares it among the differentials. Reverse uses first gear's ratio.
 class Zolt_Gearbox final : public Zolt_DrivenLink {
 public:
-    enum class TransmissionType { Manual, Automatic, Automatic_DNRP };
-    enum class SemiAutomaticDNRPGear { D, N, R, P };
+    using TransmissionType = Zolt_TransmissionType;
+    using SemiAutomaticDNRPGear = Zolt_SemiAutomaticDNRPGear;
 
     /// Targets of `ShiftToGear` beside the forward gears, which count from 0.
     static constexpr int kReverse = -1;

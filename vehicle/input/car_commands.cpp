@@ -6,6 +6,7 @@
 #include "vehicle/core/events.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/drivetrain/engine.h"
+#include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
 

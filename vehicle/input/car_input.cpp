@@ -3,6 +3,7 @@
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/input_manager.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
+#include "vehicle/core/gear_selector.h"
 #include "vehicle/core/singleton.h"
-#include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/inputs.h"
 
 class Zolt_InputActions;
@@ -15,8 +15,8 @@ public:
     static inline PerRun<Event<>> OnStopEngine;
     static inline PerRun<Event<>> OnGearShiftedUp;
     static inline PerRun<Event<>> OnGearShiftedDown;
-    static inline PerRun<Event<Zolt_Gearbox::TransmissionType>> OnGearToggle;
-    static inline PerRun<Event<Zolt_Gearbox::SemiAutomaticDNRPGear>> OnAutomaticGear;
+    static inline PerRun<Event<Zolt_TransmissionType>> OnGearToggle;
+    static inline PerRun<Event<Zolt_SemiAutomaticDNRPGear>> OnAutomaticGear;
     static inline PerRun<Event<>> OnChangedCamera;
     static inline PerRun<Event<bool>> OnLookBackCamera;
     static inline PerRun<Event<bool>> OnHoldOrbitCamera;
@@ -57,8 +57,8 @@ public:
     static void StopEngine() { OnStopEngine->Raise(); }
     static void GearShiftUp() { OnGearShiftedUp->Raise(); }
     static void GearShiftDown() { OnGearShiftedDown->Raise(); }
-    static void ToggleGear(Zolt_Gearbox::TransmissionType type) { OnGearToggle->Raise(type); }
-    static void AutomaticGear(Zolt_Gearbox::SemiAutomaticDNRPGear gear) { OnAutomaticGear->Raise(gear); }
+    static void ToggleGear(Zolt_TransmissionType type) { OnGearToggle->Raise(type); }
+    static void AutomaticGear(Zolt_SemiAutomaticDNRPGear gear) { OnAutomaticGear->Raise(gear); }
     static void ChangeCamera() { OnChangedCamera->Raise(); }
     static void LookBackCamera(bool state) { OnLookBackCamera->Raise(state); }
     static void HoldOrbitCamera(bool state) { OnHoldOrbitCamera->Raise(state); }

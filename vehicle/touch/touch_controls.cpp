@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/input_actions.h"
 #include "vehicle/input/input_manager.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/core/scene_manager.h"
+#include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/input_manager.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "vehicle/drivetrain/clutch.h"
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
+#include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/input_manager.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/input_manager.h"
 
 namespace {

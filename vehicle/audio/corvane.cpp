@@ -1,6 +1,6 @@
 #include "vehicle/audio/corvane.h"
 
-#include "vehicle/audio/audio_source.h"
+#include "vehicle/core/audio_source.h"
 
 namespace Tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/wheel_collider.h"
-#include "vehicle/audio/ground_sound.h"
+#include "vehicle/chassis/ground_sound.h"
 #include "vehicle/core/component.h"
 
 class Zolt_Axle;

@@ -1,8 +1,7 @@
-#include "vehicle/audio/ground_sound.h"
+#include "vehicle/chassis/ground_sound.h"
 
 #include "engine/physics/rigidbody.h"
-#include "vehicle/audio/audio.h"
-#include "vehicle/audio/audio_source.h"
+#include "vehicle/core/audio_source.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/ground_materials.h"
 
@@ -21,7 +20,7 @@ void Zolt_GroundSound::CreateGroundSound(Zolt_CarController& car) {
 void Zolt_GroundSound::UpdateGroundSound(Zolt_CarController& car, int groundIndex, float totalSlip) {
     if (!skidAudioSource) return;
     const auto& ground = Zolt_GroundMaterials::Entry(groundIndex);
-    const Ref<Zolt_Audio> audio = car.Audio();
+    const Zolt_Component* audio = car.RegisteredPart<Zolt_Audio>();
     if (totalSlip <= ground.slip || (audio && !audio->Enabled())) return StopGroundSound();
 
     skidClip = ground.groundSound;

@@ -1,4 +1,4 @@
-#include "vehicle/audio/audio_source.h"
+#include "vehicle/core/audio_source.h"
 
 #include "engine/audio/audio_filters.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 
+class Zolt_Audio;
 class Zolt_CarController;
 
 /// The sound of one tyre sliding over its ground.

@@ -1,10 +1,12 @@
 #include "content/register.h"
 
 #include "content/cars/player_cars.h"
+#include "content/cars/rear_view_mirror.h"
 #include "content/character/footsteps.h"
 #include "content/city/city_scene.h"
 #include "content/effects/effect_templates.h"
 #include "content/highway/highway_scene.h"
+#include "content/hud/instrument_cluster.h"
 #include "content/hud/save_notice.h"
 #include "content/places/ambience.h"
 #include "content/proving_ground/paddock.h"
@@ -31,7 +33,7 @@ void BuildBootScene(SceneObject& root) {
 }  // namespace
 
 void RegisterContent(Registry& registry) {
-    registry.AddTypes<Spinner, SaveNotice, Footsteps, Ambience>();
+    registry.AddTypes<Spinner, SaveNotice, CabinViewShift, RearViewMirror, Footsteps, Ambience>();
     registry.AddAsset<PlayerCars>(PlayerCars::kAssetName);
     RegisterEffectTemplates(registry);
     registry.AddScene("boot", BuildBootScene);

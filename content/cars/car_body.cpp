@@ -185,6 +185,7 @@ private:
             .downPaddle = Hinge(Names::kDownPaddle),
             .gearLever = Hinge(Names::kGearLever),
             .handbrake = Hinge(Names::kHandbrake),
+            .rearViewMirror = root_.FindChild(Names::kRearViewMirror),
         };
     }
 

@@ -86,6 +86,7 @@ struct CarCabin {
     CarHinge downPaddle;
     CarHinge gearLever;
     CarHinge handbrake;
+    Ref<SceneObject> rearViewMirror;  ///< The glass, facing the driver along its +z, at the mirror's middle.
 };
 
 /// A box to project a picture through: along the pose's +z, with the picture's top towards its +y.

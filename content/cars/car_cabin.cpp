@@ -88,8 +88,10 @@ void DrawDashboard(const PanelCutter& cutter, MeshBuilder& mesh) {
     }
 }
 
-/// The tunnel between the seats, the radio above it and the mirror on the windscreen.
-void DrawConsole(const PanelCutter& cutter, MeshBuilder& mesh) {
+/// The tunnel between the seats, the radio above it and the mirror on the windscreen, whose glass is a part of its own
+/// that faces the driver, so that a picture from a camera that looks back shows the right way round for a mirror.
+void DrawConsole(const PanelCutter& cutter, CarParts& parts) {
+    MeshBuilder& mesh = parts[CarPartNames::kCabin].mesh;
     const CabinLayout& cabin = cutter.cabin;
     const float tunnel = cabin.hip.y + 0.02f;
     const float stackTop = cabin.eye.y - 0.39f;
@@ -112,9 +114,12 @@ void DrawConsole(const PanelCutter& cutter, MeshBuilder& mesh) {
     const Vec3 header = cutter.surface.Roof(cutter.Windscreen().from, 0).position;
     const Vec3 mirror = header + Vec3(0, -0.075f, 0.01f);
     Use(mesh, kRubber).Beam(header + Vec3(0, -0.004f, -0.04f), mirror + kForward * 0.015f, {0.014f, 0.014f});
-    const auto aimed = mesh.At(mirror, 196);
+    constexpr float kAim = 196;
+    const auto aimed = mesh.At(mirror, kAim);
     mesh.Smooth(60).BevelledBox({}, {0.18f, 0.052f, 0.024f}, 0.01f);
-    Use(mesh, {Finish::Metal, Color::Hex(0xA9BFD0)}).Panel({0, 0, 0.015f}, {0.162f, 0.036f});
+    MeshBuilder& glass = parts.Add(CarPartNames::kRearViewMirror, {{mirror, AngleAxis(kAim, kUp)}});
+    const auto facing = glass.At(mirror, kAim);
+    Use(glass, {Finish::Metal, Color::Hex(0xA9BFD0)}).Panel({0, 0, 0.013f}, {0.162f, 0.036f});
 }
 
 void Cushion(const PanelCutter& cutter, MeshBuilder& mesh, Vec3 center, Vec3 size, float bevel) {
@@ -151,7 +156,7 @@ void DrawCabin(const PanelCutter& cutter, CarParts& parts) {
         DrawTub(cutter, half);
         DrawDashboard(cutter, half);
     });
-    if (cutter.grain == Grain::Player) DrawConsole(cutter, mesh);
+    if (cutter.grain == Grain::Player) DrawConsole(cutter, parts);
 
     DrawSeat(cutter, parts.Add(CarPartNames::kDriverSeat, {{cabin.hip}}), cabin.hip, 0.48f, 0.56f, {0});
     DrawSeat(cutter, mesh, cabin.hip * Vec3(-1, 1, 1), 0.48f, 0.56f, {0});

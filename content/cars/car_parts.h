@@ -36,6 +36,7 @@ inline constexpr const char* kUpPaddle = "Cabin/Up Paddle";
 inline constexpr const char* kDownPaddle = "Cabin/Down Paddle";
 inline constexpr const char* kGearLever = "Cabin/Gear Lever";
 inline constexpr const char* kHandbrake = "Cabin/Handbrake";
+inline constexpr const char* kRearViewMirror = "Cabin/Rear View Mirror";
 
 inline std::string Door(int index) { return std::string("Door ") + kCorners.at(index); }
 inline std::string DoorHandle(int index) { return Door(index) + "/Handle"; }

@@ -1,6 +1,10 @@
 #include "content/hud/instrument_cluster.h"
 
 #include "content/ui/ui_kit.h"
+#include "engine/core/time.h"
+#include "vehicle/camera/vehicle_camera.h"
+#include "vehicle/core/scene_manager.h"
+#include "vehicle/core/settings.h"
 #include "vehicle/ui/instruments.h"
 
 using namespace Theme;
@@ -108,11 +112,35 @@ void AddGearWing(SceneObject& cluster, Zolt_UI_Instruments& instruments) {
     }
 }
 
+bool IsCabinView() {
+    const Ref<Zolt_Camera> camera = Zolt_SceneManager::Instance()->activePlayerCamera;
+    return camera && camera->IsActiveAndEnabled() && camera->cameraMode == Zolt_Camera::CameraMode::FPS;
+}
+
+bool ArePedalsShown() {
+    const Ref<Zolt_Settings> settings = Zolt_Settings::Instance();
+    return settings && settings->mobileControllerEnabled;
+}
+
 }  // namespace
+
+void CabinViewShift::OnFrame() {
+    constexpr float kRate = 8;  // Per second.
+    const float wanted = IsCabinView() && !ArePedalsShown() ? 1 : 0;
+    share = MoveTowards(share, wanted, kRate * Time::RealDelta());
+    RectTransform& rect = RectTransform::Of(Owner());
+    const Ref<SceneObject> region = Owner().Parent();
+    const Ref<SceneObject> canvas = region ? region->Parent() : nullptr;
+    if (!canvas) return;
+    const float room = RectTransform::Of(*canvas).Size().x / 2 - RectTransform::Of(*region).Size().x / 2 - margin;
+    const float eased = share * share * (3 - 2 * share);
+    rect.SetAnchoredPosition({std::max(room, 0.0f) * eased, 0});
+}
 
 SceneObject& AddInstrumentCluster(SceneObject& region) {
     SceneObject& cluster = Cover(region, "Instruments");
     cluster.Add<CanvasGroup>().blocksPointer = false;  // A drag that starts here turns the camera.
+    cluster.Add<CabinViewShift>();
     auto& instruments = cluster.Add<Zolt_UI_Instruments>();
     instruments.revColor = kAccent;
     instruments.fuelColor = kInfo;

@@ -1,6 +1,9 @@
 #include "content/cars/fittings/cabin.h"
 
+#include "content/cars/car_finish.h"
 #include "content/cars/drivable_car.h"
+#include "content/cars/rear_view_mirror.h"
+#include "content/places/map_markers.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +15,7 @@
 #include "vehicle/cabin/wipers.h"
 #include "vehicle/camera/exterior_cameras.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/car_controller.h"
 
 namespace {
 
@@ -78,6 +82,12 @@ void FitWipers(const DrivableCar& car) {
     stalk.clip = Sounds::Clip("StalkClick");
 }
 
+void FitRearViewMirror(const DrivableCar& car) {
+    const Ref<SceneObject> glass = car.body.cabin.rearViewMirror;
+    if (!glass) return;
+    RearViewMirror::Fit(*car.gear.car, *glass->Get<MeshRenderer>(), static_cast<int>(Finish::Metal), WorldLayers());
+}
+
 }  // namespace
 
 void FitCabinControls(DrivableCar& car) {
@@ -85,6 +95,7 @@ void FitCabinControls(DrivableCar& car) {
     FitPedals(car.body.cabin);
     FitLevers(car.body.cabin);
     FitWipers(car);
+    FitRearViewMirror(car);
 }
 
 void FitBrakes(DrivableCar& car) {

@@ -32,6 +32,17 @@ void LargeMapCamera::OnCreate() {
     targetPos_ = currentPos_ = {position.x, position.z};
 }
 
+void LargeMapCamera::OnEnable() {
+    targetDistance_ = currentDistance_ = zoom;
+    zoomPercent_ = minZoom == maxZoom ? 0 : Clamp01((zoom - minZoom) / (maxZoom - minZoom));
+    if (const Ref<SceneObject> target = Minimap::MinimapTarget()) {
+        const Vec3 position = target->Position();
+        targetPos_ = currentPos_ = WithinLimits({position.x, position.z});
+    }
+    Owner().SetPosition({currentPos_.x, cameraHeight_, currentPos_.y});
+    camera_->orthographicSize = currentDistance_;
+}
+
 void LargeMapCamera::OnFrame() {
     if (VirtualInput::IsHeld(moveInputModifier)) Pan();
     targetDistance_ = Limit(targetDistance_ - VirtualInput::Axis(zoomInput) * zoomInputMultiplier, maxZoom, minZoom);
@@ -46,11 +57,13 @@ void LargeMapCamera::OnFrame() {
 
 void LargeMapCamera::Pan() {
     const Vec2 move(VirtualInput::Axis(moveInput + " X"), VirtualInput::Axis(moveInput + " Y"));
-    const Vec2 wanted = targetPos_ - move * PanStep();
+    targetPos_ = WithinLimits(targetPos_ - move * PanStep());
+}
+
+Vec2 LargeMapCamera::WithinLimits(Vec2 wanted) const {
     const auto atZoom = [this](float farthest, float closest) { return Lerp(farthest, closest, zoomPercent_); };
-    targetPos_ = {
-        Limit(wanted.x, atZoom(zoomInLeftLimit, zoomOutLeftLimit), atZoom(zoomInRightLimit, zoomOutRightLimit)),
-        Limit(wanted.y, atZoom(zoomInBottomLimit, zoomOutBottomLimit), atZoom(zoomInTopLimit, zoomOutTopLimit))};
+    return {Limit(wanted.x, atZoom(zoomInLeftLimit, zoomOutLeftLimit), atZoom(zoomInRightLimit, zoomOutRightLimit)),
+            Limit(wanted.y, atZoom(zoomInBottomLimit, zoomOutBottomLimit), atZoom(zoomInTopLimit, zoomOutTopLimit))};
 }
 
 void LargeMapCamera::FeedGesture(bool held, Vec2 drag, float magnification) const {

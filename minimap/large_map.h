@@ -44,9 +44,13 @@ public:
 
 private:
     void OnCreate() override;
+    /// The map opens on what the minimap follows, at the first zoom, wherever it was left.
+    void OnEnable() override;
     void OnFrame() override;
 
     void Pan();
+    /// The point nearest to `wanted` that the limits at the current zoom allow.
+    Vec2 WithinLimits(Vec2 wanted) const;
     float PanStep() const { return moveInputMultiplier * (1 - 0.5f * zoomPercent_); }
 
     Ref<Camera> camera_;

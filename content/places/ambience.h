@@ -29,8 +29,8 @@ public:
     std::shared_ptr<AudioClip> rainOnCarClip;
     float rainVolume = 1;
     /// Hz: what the closed windows of a cabin let through, and how much of its level.
-    float cabinCutoff = 600;
-    float cabinShare = 0.35f;
+    float cabinCutoff = 900;
+    float cabinShare = 0.5f;
 
     /// From 0 to 1: how much of each area is heard now, in the order of `areas`.
     std::vector<float> AreaWeights(Vec3 position) const;

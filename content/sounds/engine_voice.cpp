@@ -13,6 +13,9 @@ constexpr float kPipeReflection = -0.22f;
 /// No two combustions are alike. These are the spreads of their strength, and of their timing as a share of the gap.
 constexpr float kStrengthJitter = 0.12f;
 constexpr float kTimingJitter = 0.015f;
+/// The intake and the panels ring with the firing's overtones, which are all that a phone's speaker can play of it.
+constexpr float kBuzzFrequency = 1000;
+constexpr float kBuzzQ = 0.7f;
 /// A weak pulse has come the long way round the manifold, so it is also late.
 constexpr float kLagOfWeakPulses = 0.25f;
 
@@ -21,10 +24,11 @@ struct LoadCharacter {
     float brightness;
     float drive;
     float level;
+    float buzz;  ///< The level of the overtones, as a share of the whole's. The duller overrun needs more.
 };
 
-constexpr LoadCharacter kPulling{.pulseDecay = 0.22f, .brightness = 1, .drive = 2.2f, .level = 0.3f};
-constexpr LoadCharacter kOverrun{.pulseDecay = 0.3f, .brightness = 0.5f, .drive = 1, .level = 0.19f};
+constexpr LoadCharacter kPulling{.pulseDecay = 0.22f, .brightness = 1, .drive = 2.2f, .level = 0.3f, .buzz = 0.55f};
+constexpr LoadCharacter kOverrun{.pulseDecay = 0.3f, .brightness = 0.5f, .drive = 1, .level = 0.175f, .buzz = 0.75f};
 
 /// A four-stroke cylinder fires once in two turns.
 float CycleSeconds(float rpm) { return 120 / rpm; }
@@ -66,9 +70,11 @@ Signal EngineVoice::Synthesise(float rpm, EngineLoad load) const {
     const int cycles = static_cast<int>(std::ceil(kLoopSeconds / CycleSeconds(rpm)));
     Signal engine = Signal::Loop(static_cast<float>(cycles) * CycleSeconds(rpm), static_cast<uint64_t>(rpm));
     AddFirings(engine, *this, cycles, character);
+    Signal buzz = engine;
+    buzz.Filter(Biquad::BandPass(kBuzzFrequency, kBuzzQ)).Saturate(character.drive);
     PassThroughExhaust(engine, *this, character);
     const Signal valves = ValveClatter(engine.Layer(), cycles * static_cast<int>(cylinders.size()));
-    engine.SetLevel(character.level).Mix(valves, clatter * kOverrun.level);
+    engine.SetLevel(character.level).Mix(valves, clatter * kOverrun.level).Mix(buzz, character.buzz * character.level);
     return engine.Saturate(1).Filter(Biquad::HighPass(20)).SetLevel(character.level);
 }
 

@@ -1,13 +1,16 @@
 #include "vehicle/audio/audio.h"
 
+#include "engine/audio/audio_filters.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "vehicle/addons/exhausts.h"
 #include "vehicle/addons/nos.h"
+#include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/audio_source.h"
 #include "vehicle/core/other_addons.h"
+#include "vehicle/core/scene_manager.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
 
@@ -23,6 +26,12 @@ constexpr float kFullRumbleRpm = 1000;
 constexpr float kFullCrashImpulse = 20'000;
 
 constexpr float kWindShare = 0.2f;
+
+/// Hz: what the cabin's walls and glass let through of the car's own sounds.
+constexpr float kCabinCutoff = 1000;
+/// What the walls take off the treble, the cabin gives back in the bass.
+constexpr float kCabinBoom = 1.4f;
+constexpr const char* kSourcesContainer = "All Audio Sources";
 
 void KeepPlaying(AudioSource& source) {
     if (!source.IsPlaying()) source.Play();
@@ -99,6 +108,7 @@ void Zolt_Audio::OnFrame() {
     Wheel(car);
     Exhaust(car);
     Others(car);
+    FollowView(car);
 }
 
 void Zolt_Audio::Engine(Zolt_CarController& car) {
@@ -225,7 +235,46 @@ AudioSource& Zolt_Audio::MakeSource(const Sound& sound, const Clip& clip, Playin
                                                            loop ? 0 : sound.maxVolume, clip, loop, playNow, once);
     source.Owner().SetLocalPosition(sound.localPosition);
     source.outputAudioMixerGroup = fader_;
+    if (view_ != View::Outside) HearFromView(source);
     return source;
+}
+
+Zolt_Audio::View Zolt_Audio::ViewOf(const Zolt_CarController& car) const {
+    const Zolt_SceneManager& scene = *Zolt_SceneManager::Instance();
+    const Ref<Zolt_Camera> camera = scene.activePlayerCamera;
+    if (!camera || !camera->isRendering) return View::Outside;
+    const Ref<Zolt_CarController> viewed = camera->cameraTarget ? camera->cameraTarget : scene.activePlayerVehicle;
+    if (viewed.Get() != &car) return View::Outside;
+    switch (camera->cameraMode) {
+        case Zolt_Camera::CameraMode::FPS: return View::Cabin;
+        case Zolt_Camera::CameraMode::WHEEL: return View::Wheel;
+        default: return View::Outside;
+    }
+}
+
+void Zolt_Audio::FollowView(const Zolt_CarController& car) {
+    const View view = ViewOf(car);
+    if (std::exchange(view_, view) == view) return;
+    std::vector<Ref<AudioSource>> sources = Owner().GetAllInChildren<AudioSource>(Include::Inactive);
+    // The tyres' own sounds hang below the car.
+    if (const Ref<SceneObject> tyres = car.Owner().FindChild(kSourcesContainer)) {
+        std::ranges::copy(tyres->GetAllInChildren<AudioSource>(Include::Inactive), std::back_inserter(sources));
+    }
+    for (const Ref<AudioSource> source : sources) HearFromView(*source);
+    std::erase_if(cabinWalls_, [](Ref<AudioLowPassFilter> walls) { return !walls; });
+    for (const Ref<AudioLowPassFilter> walls : cabinWalls_) walls->SetEnabled(view == View::Cabin);
+    cabinBoom_->volume = view == View::Cabin ? kCabinBoom : 1;
+}
+
+void Zolt_Audio::HearFromView(AudioSource& source) {
+    const bool aboard = view_ != View::Outside;
+    const bool isPlaced = source.minDistance != 0 || source.maxDistance != 0;
+    source.spatialBlend = isPlaced && !aboard ? 1 : 0;
+    // A source that is muffled already, such as an engine synthesiser's cabin variant, keeps its own filter.
+    if (view_ != View::Cabin || source.Owner().Get<AudioLowPassFilter>()) return;
+    auto& walls = source.Owner().Add<AudioLowPassFilter>();
+    walls.cutoffFrequency = kCabinCutoff;
+    cabinWalls_.push_back(walls);
 }
 
 Ref<AudioSource> Zolt_Audio::SourceOf(Sound& sound, const Clip& clip, Playing playing) {

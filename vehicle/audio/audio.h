@@ -3,6 +3,8 @@
 #include "vehicle/audio/sound_records.h"
 #include "vehicle/core/component.h"
 
+class AudioLowPassFilter;
+
 /// Keeps a car's sounds in step with what it does. Disabling it silences every source on its object and below.
 class Zolt_Audio final : public Zolt_Component, public Zolt_SoundRecords {
 public:
@@ -23,6 +25,8 @@ public:
 
 private:
     enum class Playing { OnDemand, LoopOnDemand, Always, Once };
+    /// Where the player's camera hears the car from.
+    enum class View { Outside, Wheel, Cabin };
 
     void PlayCrash(const Collision& collision);
     void RegisterWith(Zolt_CarController& car) override;
@@ -44,6 +48,11 @@ private:
     void UpdatePops(bool popping);
     void PlayTyreEvent(SingleSound& sound);
 
+    View ViewOf(const Zolt_CarController& car) const;
+    /// From the cabin the car is heard through its walls, and from there and the wheel, as from its middle.
+    void FollowView(const Zolt_CarController& car);
+    void HearFromView(AudioSource& source);
+
     /// A loop starts silent, and anything else at the sound's full volume.
     AudioSource& MakeSource(const Sound& sound, const Clip& clip, Playing playing);
     /// The sound's source, made on first use. Empty for a sound without a clip.
@@ -53,5 +62,9 @@ private:
     Routine CollectSourcesSoon();
     void CollectSources();
 
-    std::shared_ptr<AudioMixerGroup> fader_ = std::make_shared<AudioMixerGroup>();
+    /// Inside, the body's panels boom with the engine.
+    std::shared_ptr<AudioMixerGroup> cabinBoom_ = std::make_shared<AudioMixerGroup>();
+    std::shared_ptr<AudioMixerGroup> fader_ = std::make_shared<AudioMixerGroup>(1.0f, cabinBoom_);
+    View view_ = View::Outside;
+    std::vector<Ref<AudioLowPassFilter>> cabinWalls_;
 };

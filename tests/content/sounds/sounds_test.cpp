@@ -63,4 +63,30 @@ TEST_F(SoundsTest, AnEngineSoundsAtItsFiringRateAndLouderUnderLoad) {
     }
 }
 
+/// A few seconds of a clip, looped if it is a loop, in both ears.
+Recording Played(const AudioClip& clip) {
+    Recording heard{.sampleRate = clip.SampleRate()};
+    const std::span<const float> samples = clip.Samples();
+    while (heard.left.size() < 3 * static_cast<size_t>(clip.SampleRate())) {
+        heard.left.insert(heard.left.end(), samples.begin(), samples.end());
+    }
+    heard.right = heard.left;
+    return heard;
+}
+
+float SmallSpeakerLoss(const AudioClip& clip) {
+    const Recording heard = Played(clip);
+    return heard.Loudness() - heard.ThroughSmallSpeaker().Loudness();
+}
+
+TEST_F(SoundsTest, APhoneSpeakerStillPlaysAnIdlingEngine) {
+    for (const EngineVoice& voice : Resources::Load<EngineVoices>(EngineVoices::kAssetName)->voices) {
+        for (const EngineLoad load : {EngineLoad::Pulling, EngineLoad::Overrun}) {
+            SCOPED_TRACE(fmt::format("{} {}", voice.name, load == EngineLoad::Pulling ? "pulling" : "overrun"));
+            EXPECT_LT(SmallSpeakerLoss(*Sounds::EngineLoop(voice, Sounds::kIdleRpm, load)), 6);
+        }
+    }
+    EXPECT_LT(SmallSpeakerLoss(*Sounds::Clip("PurchaseChime")), 0.5);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "vehicle/audio/audio.h"
 #include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/scene_manager.h"
 
 namespace {
 
@@ -111,17 +112,33 @@ TEST_P(CarMixTest, BrakesSquealAndAFlatTyreRumblesOnlyWhileTheCarRolls) {
     EXPECT_FALSE(audio.wheelFlatSound.audioSource->IsPlaying());
 }
 
-TEST_P(CarMixTest, OnlyASynthesisedEngineIsMuffledInTheCabin) {
-    const auto treble = [this] {
-        const Recording heard = Listen(1);
+TEST_P(CarMixTest, TheCabinMufflesTheCarAndTheViewsAboardHearItFromItsMiddle) {
+    const auto treble = [](const Recording& heard) {
         float sum = 0;
         for (int frequency = 2000; frequency < 3000; frequency += 20) sum += heard.AmplitudeAt(frequency);
         return sum / heard.Level();
     };
-    const float outside = treble();
+    Zolt_SceneManager::Instance()->activePlayerVehicle = car;
+    // From beside the front wheel, where the wheel camera hangs.
+    ears_->SetLocalPosition({1.2f, 0.5f, 1.3f});
+    const Recording outside = Listen(1);
+    EXPECT_GT(std::abs(outside.Balance()), 3);
+
+    camera_->cameraMode = Zolt_Camera::CameraMode::WHEEL;
+    RunFor(0.1);
+    const Recording wheel = Listen(1);
+    EXPECT_NEAR(wheel.Balance(), 0, 0.5);
+    EXPECT_GT(treble(wheel), treble(outside) / 2);
+
     camera_->cameraMode = Zolt_Camera::CameraMode::FPS;
     RunFor(0.1);
-    EXPECT_EQ(treble() < outside / 3, GetParam() == EngineSoundKind::Synthesised);
+    const Recording cabin = Listen(1);
+    EXPECT_NEAR(cabin.Balance(), 0, 0.5);
+    EXPECT_LT(treble(cabin), treble(outside) / 3);
+
+    camera_->cameraMode = Zolt_Camera::CameraMode::TPS;
+    RunFor(0.1);
+    EXPECT_NEAR(Listen(1).Balance(), outside.Balance(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CarMixTest, testing::Values(EngineSoundKind::Layers, EngineSoundKind::Synthesised),

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_filters.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/environment.h"
+#include "engine/scene/scenes.h"
 #include "vehicle/cabin/door_window.h"
 #include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/core/scene_manager.h"
@@ -74,10 +75,12 @@ Ambience::Loop Ambience::AddLoop(const std::string& name, const std::shared_ptr<
     return {source, walls};
 }
 
+void Ambience::OnStart() { cars_ = Scenes::Find<Zolt_SceneManager>(); }
+
 float Ambience::Enclosure() const {
-    const Zolt_SceneManager& scene = *Zolt_SceneManager::Instance();
-    const Ref<Zolt_Camera> camera = scene.activePlayerCamera;
-    const Ref<Zolt_CarController> car = scene.activePlayerVehicle;
+    if (!cars_) return 0;
+    const Ref<Zolt_Camera> camera = cars_->activePlayerCamera;
+    const Ref<Zolt_CarController> car = cars_->activePlayerVehicle;
     if (!camera || !car || camera->cameraMode != Zolt_Camera::CameraMode::FPS) return 0;
     const Ref<Zolt_DoorWindow> window = car->Owner().GetInChildren<Zolt_DoorWindow>();
     return 1 - (window ? window->Percent() : 0);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 
 class AudioLowPassFilter;
+class Zolt_SceneManager;
 
 /// The sound of the place around the listener. Each area's loop swells as the listener comes into it, the night's
 /// takes over after dark, and rain falls over it all. From a car's cabin the world is heard only as far as the driver's
@@ -44,12 +45,15 @@ private:
     };
 
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
 
     Loop AddLoop(const std::string& name, const std::shared_ptr<AudioClip>& clip);
     /// 0 outside, 1 in a cabin with its windows shut.
     float Enclosure() const;
 
+    /// Which car the player drives, and from which view.
+    Ref<Zolt_SceneManager> cars_;
     std::vector<Loop> areaLoops_;
     Loop night_;
     Loop rain_;

@@ -12,10 +12,13 @@ constexpr float kStandstill = 1;   ///< km/h.
 constexpr float kWalkingPace = 5;  ///< km/h.
 constexpr float kBrakeForReverse = 0.75f;
 
+/// Back to first gear only once the pedal is let go: with it held, a car in reverse that still rolls forwards, as it
+/// does down a slope until the engine takes it back, would shift to and fro.
 void ReverseByBraking(Zolt_Gearbox& gearbox, const Zolt_CarController& car, float brake) {
-    if (car.speed <= kStandstill && brake >= kBrakeForReverse) {
+    const bool braking = brake >= kBrakeForReverse;
+    if (car.speed <= kStandstill && braking) {
         if (!car.reversingNow) gearbox.ShiftReverse();
-    } else if (car.speed >= -kStandstill && car.reversingNow) {
+    } else if (car.speed >= -kStandstill && car.reversingNow && !braking) {
         gearbox.ShiftToGear(0);
     }
 }
@@ -81,7 +84,9 @@ void Zolt_Input::ShapePedals(Zolt_CarController& car) {
     const bool automatic = !gearbox || gearbox->transmissionType == Zolt_Gearbox::TransmissionType::Automatic;
     if (autoReverse && automatic && gearbox) ReverseByBraking(*gearbox, car, inputs.brakeInput);
     if (cutThrottleWhenShifting && car.shiftingNow) throttleInput = 0;
-    if (inverseThrottleBrakeOnReverse && automatic && car.reversingNow) {
+    // Not until reverse is in: the brake holds the car while the gearbox shifts, or it would roll off down a slope and
+    // the gearbox would hunt between drive and reverse.
+    if (inverseThrottleBrakeOnReverse && automatic && car.reversingNow && !car.shiftingNow) {
         throttleInput = inputs.brakeInput;
         brakeInput = inputs.throttleInput;
     }

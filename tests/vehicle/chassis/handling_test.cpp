@@ -158,6 +158,30 @@ TEST_F(VehicleTest, AParkedCarHoldsOnASlope) {
     EXPECT_TRUE(car.Rigid()->IsSleeping());
 }
 
+TEST_F(VehicleTest, BrakingNoseDownOnASlopeEngagesReverseOnceAndHolds) {
+    for (const double fps : {60.0, 144.0}) {
+        SCOPED_TRACE(fps);
+        RestartEmpty();
+        AddGround().SetRotation(LookRotation({0, 0.15f, 1}));
+        Zolt_CarController& car = AddCar({}, {{0, 0.3f, 0}, LookRotation({0, -0.15f, -1})});
+        car.SetCanControl(false);  // Settled on the handbrake.
+        RunFor(2);
+        car.SetCanControl(true);
+        const float start = car.Owner().Position().z;
+
+        FakeInput::Press(Key::S);
+        int shifts = 0;
+        float downhill = 0;
+        for (bool reversing = false; Time::Now() < 6; RunFrames(1, 1 / fps)) {
+            shifts += std::exchange(reversing, car.reversingNow) != car.reversingNow;
+            downhill = std::max(downhill, start - car.Owner().Position().z);
+        }
+        FakeInput::Release(Key::S);
+        EXPECT_EQ(shifts, 1) << "into reverse, and no hunting back to drive";
+        EXPECT_LT(downhill, 0.2f) << "metres rolled off while the brake was held";
+    }
+}
+
 TEST_F(HandlingTest, IsSetUprightAfterLyingOnItsRoof) {
     Zolt::Transport(car, {0, 1.6f, 0}, FromEuler(0, 40, 180));
     RunFor(2.8);

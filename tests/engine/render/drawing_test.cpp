@@ -189,6 +189,31 @@ TEST_F(DrawingTest, SkyHazeAndReflectionsTakeTheEnvironmentsColours) {
     EXPECT_THAT(ColorAt({}), Shows(kRed.Scaled(0.5f)));
 }
 
+TEST_F(DrawingTest, WhatStandsCloseBeforeTheSubjectIsStippledAndNothingElse) {
+    camera.Owner().SetWorldPose({{0, 2, -10}, Quat()});
+    camera.subject = {0, 2, 0};
+    camera.subjectRadius = 1;
+    const Quat upright = FromEuler(-90, 0, 0);  // Facing the camera.
+    AddSquare({}, 8, Unlit(kGreen)).Owner().SetRotation(upright);
+    AddSquare({0, 2, -7}, 8, Unlit(kRed)).Owner().SetRotation(upright);
+    // The share of green in a square of pixels around the point where the line of sight meets the red square.
+    const auto greenShare = [&](Vec3 onRed) {
+        const Image image = Renderer::Capture();
+        const Vec2 center = camera.WorldToScreenPoint(onRed);
+        int green = 0;
+        for (int y = -3; y <= 3; ++y) {
+            for (int x = -3; x <= 3; ++x) green += PixelAt(image, center + Vec2(x, y)).g > 0.5f;
+        }
+        return static_cast<float>(green) / 49;
+    };
+    EXPECT_EQ(greenShare({0, 2, -7}), 0);
+    camera.seeThroughReach = 9;
+    EXPECT_THAT(greenShare({0, 2, -7}), testing::AllOf(testing::Gt(0.7f), testing::Lt(0.97f)));
+    EXPECT_EQ(greenShare({0, 3.2f, -7}), 0) << "outside the cone towards the subject";
+    camera.seeThroughReach = 2;
+    EXPECT_EQ(greenShare({0, 2, -7}), 0) << "beyond the reach";
+}
+
 TEST_F(DrawingTest, LampsAndWindowsShineAtNightOnly) {
     AddSquare({}, 40, {.color = kGrey});
     AddSquare({0, 0.1f, -8}, 4, {.color = kBlack, .nightEmission = kWhite, .emissionMap = CornerTexture()});
@@ -206,6 +231,22 @@ TEST_F(DrawingTest, LampsAndWindowsShineAtNightOnly) {
     for (const float x : {-8.0f, 0.0f, 8.0f}) EXPECT_GT(BrightnessAt({x, 0, 5}), dark + 0.15f) << x;
     EXPECT_EQ(BrightnessAt({0, 0, 8}), dark) << "within the spot's range, but outside its cone";
     EXPECT_THAT(ColorAt({-1, 0, -7}), Shows(kRed));
+}
+
+TEST_F(DrawingTest, HoweverManyLampsShineOnASurfaceItNeverGlowsBeyondItsOwnColour) {
+    constexpr Color kLawn{0.3f, 0.6f, 0.2f};
+    AddSquare({}, 40, {.color = kLawn});
+    MakeNight();
+    for (int i = 0; i < 4; ++i) {
+        Light& light = Spawn<Light>();
+        light.Owner().SetPosition({0, 1.5f, 0});
+        light.range = 12;
+    }
+    const Color lit = ColorAt({});
+    EXPECT_GT(lit.g, 0.4f) << "lit well";
+    EXPECT_LE(lit.g, kLawn.g + 0.02f);
+    EXPECT_LE(lit.r, kLawn.r + 0.02f);
+    EXPECT_NEAR(lit.r / lit.g, kLawn.r / kLawn.g, 0.08f) << "the same hue, not a paler and brighter green";
 }
 
 TEST_F(DrawingTest, ADecalLandsUprightInsideItsBoxOnTheChosenReceivers) {

@@ -28,7 +28,7 @@ constexpr float kSynthesisedVolume = 0.85f;
 constexpr float kCabinVolume = 0.75f;
 constexpr float kCabinMuffledAbove = 650;
 /// The default would be lost under the engine.
-constexpr float kWindVolume = 1;
+constexpr float kWindVolume = 2.5f;
 
 void TuneLayer(Zolt_Audio::EngineSound& layer, const LayerBand& band, const EngineVoice& voice, float maxEngineRpm) {
     layer.audioClipOn = Sounds::EngineLoop(voice, band.clipRpm, EngineLoad::Pulling);

@@ -25,7 +25,7 @@ public:
     std::shared_ptr<AudioClip> nightClip;
     float nightVolume = 1;
     /// What is left of the day's sounds at the dead of night.
-    float nightShare = 0.4f;
+    float nightShare = 0.5f;
     std::shared_ptr<AudioClip> rainClip;
     std::shared_ptr<AudioClip> rainOnCarClip;
     float rainVolume = 1;

@@ -12,7 +12,7 @@ constexpr float kQuayDepth = 60;
 Ambience& AddAmbience(SceneObject& scene) {
     auto& ambience = scene.AddChild("Ambience").Add<Ambience>();
     ambience.nightClip = Sounds::Clip("AmbienceNight");
-    ambience.nightVolume = 0.5f;
+    ambience.nightVolume = 0.6f;
     ambience.rainClip = Sounds::Clip("Rain");
     ambience.rainOnCarClip = Sounds::Clip("RainOnCar");
     ambience.rainVolume = 0.7f;

@@ -2,6 +2,12 @@
 
 #include "vehicle/core/car_controller.h"
 
+namespace {
+
+constexpr float kStallShare = 0.5f;  ///< Of the engagement rpm, below which the engine would stall.
+
+}  // namespace
+
 void Zolt_Clutch::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
 void Zolt_Clutch::Reload() {
@@ -14,11 +20,14 @@ float Zolt_Clutch::WantedPosition(const Zolt_CarController& car) const {
     if (forceToNeutralWhileHandbraking && car.handbrakeInput_V >= 0.75f) return 1;
     if (!automaticClutch) return Clamp01(car.clutchInput_P);
     const bool driving = car.throttleInput_V >= 0.1f || car.absoluteSpeed() > 10;
-    return driving && car.engineRPM > engageRPM ? 0 : 1;
+    // Once it bites it holds down to where it would stall, since the load that it puts on the engine takes the rpm
+    // back under the point of engagement: a steady part throttle would otherwise surge as it bit and let go in turn.
+    const bool biting = clutchInputRaw == 0;
+    return driving && car.engineRPM > (biting ? kStallShare : 1) * engageRPM ? 0 : 1;
 }
 
 void Zolt_Clutch::MovePedal(const Zolt_CarController& car) {
-    const bool aboutToStall = automaticClutch && car.engineRPM < 0.5f * engageRPM;
+    const bool aboutToStall = automaticClutch && car.engineRPM < kStallShare * engageRPM;
     if (aboutToStall) clutchInput = 1;
 
     clutchInputRaw = WantedPosition(car);

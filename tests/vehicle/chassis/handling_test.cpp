@@ -3,7 +3,9 @@
 #include "content/cars/drivable_car.h"
 #include "tests/vehicle/car_test.h"
 #include "vehicle/core/zolt.h"
+#include "vehicle/drivetrain/clutch.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/input/car_input.h"
 
 using testing::AllOf, testing::ElementsAre, testing::Ge, testing::Le;
 
@@ -86,6 +88,19 @@ TEST_F(VehicleTest, AccelerationDoesNotDependOnTheFrameRate) {
         times.push_back(Time::Now() - start);
     }
     EXPECT_LT(std::ranges::max(times) / std::ranges::min(times), 1.05);
+}
+
+TEST_F(HandlingTest, ASteadyPartThrottlePullsAwayWithoutSurging) {
+    const Zolt_Clutch& clutch = *car->Clutch();
+    int slips = 0;
+    for (double time = 0; time < 20; time += kFrame) {
+        car->Inputs()->OverrideInputs({.throttleInput = 0.19f});
+        const bool biting = clutch.clutchInputRaw == 0;
+        RunFrames();
+        slips += time > 3 && biting && clutch.clutchInputRaw == 1 && !car->shiftingNow;
+    }
+    EXPECT_EQ(slips, 0) << "times the clutch let go, once under way, other than for a shift";
+    EXPECT_GT(car->speed, 30);
 }
 
 TEST_F(HandlingTest, StopsStraightFromAHundred) {

@@ -43,7 +43,8 @@ void Ambience::OnFrame() {
     const Ref<AudioListener> listener = AudioListener::Current();
     const Environment& environment = Environment::Current();
     const std::vector<float> weights = AreaWeights(listener ? listener->Owner().Position() : Owner().Position());
-    const float enclosure = Enclosure();
+    const std::optional<float> cabin = CabinShut();
+    const float enclosure = cabin.value_or(0);
     const float heardThroughWalls = Lerp(1, cabinShare, enclosure);
     const float cutoff = Lerp(kOpenAir, cabinCutoff, enclosure);
 
@@ -57,7 +58,7 @@ void Ambience::OnFrame() {
     for (size_t i = 0; i < areaLoops_.size(); ++i) set(areaLoops_[i], areas[i].volume * weights[i] * day, true);
     set(night_, nightVolume * environment.night, true);
     set(rain_, rainVolume * environment.rain, true);
-    set(rainOnCar_, rainVolume * environment.rain * enclosure, false);
+    set(rainOnCar_, cabin ? rainVolume * environment.rain : 0, false);
 }
 
 Ambience::Loop Ambience::AddLoop(const std::string& name, const std::shared_ptr<AudioClip>& clip) {
@@ -77,11 +78,11 @@ Ambience::Loop Ambience::AddLoop(const std::string& name, const std::shared_ptr<
 
 void Ambience::OnStart() { cars_ = Scenes::Find<Zolt_SceneManager>(); }
 
-float Ambience::Enclosure() const {
-    if (!cars_) return 0;
+std::optional<float> Ambience::CabinShut() const {
+    if (!cars_) return std::nullopt;
     const Ref<Zolt_Camera> camera = cars_->activePlayerCamera;
     const Ref<Zolt_CarController> car = cars_->activePlayerVehicle;
-    if (!camera || !car || camera->cameraMode != Zolt_Camera::CameraMode::FPS) return 0;
+    if (!camera || !car || camera->cameraMode != Zolt_Camera::CameraMode::FPS) return std::nullopt;
     const Ref<Zolt_DoorWindow> window = car->Owner().GetInChildren<Zolt_DoorWindow>();
     return 1 - (window ? window->Percent() : 0);
 }

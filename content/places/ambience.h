@@ -7,7 +7,7 @@ class Zolt_SceneManager;
 
 /// The sound of the place around the listener. Each area's loop swells as the listener comes into it, the night's
 /// takes over after dark, and rain falls over it all. From a car's cabin the world is heard only as far as the driver's
-/// window is open, and the rain drums on the roof and the glass instead.
+/// window is open, and the rain drums on the roof and the glass.
 class Ambience final : public Component {
 public:
     struct Area {
@@ -49,8 +49,8 @@ private:
     void OnFrame() override;
 
     Loop AddLoop(const std::string& name, const std::shared_ptr<AudioClip>& clip);
-    /// 0 outside, 1 in a cabin with its windows shut.
-    float Enclosure() const;
+    /// How far the driver's window is shut, from the cabin; nothing from outside.
+    std::optional<float> CabinShut() const;
 
     /// Which car the player drives, and from which view.
     Ref<Zolt_SceneManager> cars_;

@@ -48,11 +48,14 @@ View::View(const Camera& camera)
     // The cone's width at the eye, and the reach of the stippling all around it, in the surface shader.
     constexpr float kNarrowest = 0.1f;
     constexpr float kNearEye = 2.5f;
+    constexpr float kMostStippled = 0.88f;  // As the surface shader leaves out of what is not the subject.
     const Vec3 line = camera.subject - eye.position;
     if (camera.seeThroughReach <= 0 || camera.orthographic || glm::length(line) < 1e-3f) return;
     sightLine = glm::normalize(line);
     seeThroughReach = camera.seeThroughReach;
     sightSpread = camera.subjectRadius / glm::length(line);
+    const float pastSubject = seeThroughReach - glm::length(line);
+    seeThroughMost = Lerp(kMostStippled, 1, InverseLerp(0, camera.subjectRadius, pastSubject));
     seeThrough = BoundsAround(eye.position, kNearEye);
     seeThrough.Include(
         BoundsAround(eye.position + sightLine * seeThroughReach, kNarrowest + seeThroughReach * sightSpread));

@@ -38,6 +38,8 @@ struct View {
     float seeThroughReach = 0;
     /// How much wider the stippled cone grows for each metre along that line.
     float sightSpread = 0;
+    /// The share of pixels left out in the cone: all once the camera is so close that the subject is in reach too.
+    float seeThroughMost = 0;
     /// Encloses what is stippled: empty if nothing is.
     Bounds seeThrough;
 

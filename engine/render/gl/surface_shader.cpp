@@ -174,18 +174,20 @@ float Highlight(vec3 direction) {
 #endif
 
 #if SEE_THROUGH
+const float kMostStippled = 0.88;
+
 // Leaves out a share of the pixels of what stands between the eye and the subject, and of whatever is right in front
-// of the eye, such as a tree's crown around it: unlike blending, it needs no sorting. Floors stay whole, as they hide
-// nothing.
+// of the eye, such as a tree's crown around it: unlike blending, it needs no sorting. The floor at the eye stays
+// whole, as it hides nothing.
 void SeeThrough() {
     float along = dot(vOffset, sightLine);
     float across = length(vOffset - sightLine * along);
     float width = 0.1 + along * sightSpread;
     float inCone = Saturate((seeThroughReach - along) * 3.0) * Saturate((width - across) * 6.0);
-    float nearEye = Saturate((2.5 - length(vOffset)) * 2.0);
-    float cover = Saturate(along * 4.0) * max(inCone, nearEye) * Saturate((0.75 - vNormal.y) * 5.0);
+    float nearEye = Saturate((2.5 - length(vOffset)) * 2.0) * Saturate((0.75 - vNormal.y) * 5.0);
+    float cover = Saturate(along * 4.0) * max(inCone * seeThroughMost, nearEye * kMostStippled);
     float threshold = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-    if (threshold < 0.88 * cover) discard;
+    if (threshold < cover) discard;
 }
 #endif
 

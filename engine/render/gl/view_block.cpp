@@ -19,7 +19,7 @@ layout(std140) uniform View {
     vec3 horizon;       float poolMaxLight;
     vec3 cloudColor;    float farTexelMetres;
     vec3 poolOrigin;    float sightSpread;
-    vec3 poolExtent;
+    vec3 poolExtent;    float seeThroughMost;
     vec3 sightLine;     float seeThroughReach;
 };
 
@@ -68,7 +68,7 @@ void ViewBlock::Upload(const View& view, const ShadowPass& shadows, const PoolMa
                             {sky.horizon.ToVec3(), PoolMap::kMaxLight},
                             {sky.cloudColor.ToVec3(), shadows.TexelMetres(ShadowPass::kFar)},
                             {pools.Area().min - view.eye.position, view.sightSpread},
-                            {PoolMap::kExtent, 0},
+                            {PoolMap::kExtent, view.seeThroughMost},
                             {view.sightLine, view.seeThroughReach},
                         }}};
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer_.Name());

@@ -160,10 +160,30 @@ void Value::Call(std::string_view method, std::span<const Value> arguments) cons
         throw std::invalid_argument(fmt::format("{} has no method {}", ToString(), method));
 }
 
-void Value::ForEachField(const std::function<void(const MemberInfo&, const Value&)>& visit) const {
+void Value::ForEachMember(MemberKind kind, const std::function<void(const MemberInfo&, const Value&)>& visit) const {
     if (!type_) return;
-    AsBase().ForEachField(visit);
+    AsBase().ForEachMember(kind, visit);
     for (const MemberInfo& member : type_->members) {
-        if (member.kind == MemberKind::Field) visit(member, Part(member.get(address_)));
+        if (member.kind == kind) visit(member, Part(member.get(address_)));
     }
+}
+
+void ResetPlainState(Object& object) {
+    const TypeInfo& type = object.Type();
+    if (&type == &TypeOf<Object>() || !type.create) {
+        throw std::logic_error(object.ToString() +
+                               " is not described, or cannot be made afresh to show where it starts");
+    }
+    const std::unique_ptr<Object> fresh = type.create();
+    std::vector<Value> initial;
+    Value::ViewObject(fresh.get()).ForEachMember(MemberKind::State, [&initial](const MemberInfo&, const Value& value) {
+        initial.push_back(value);
+    });
+    size_t next = 0;
+    Value::ViewObject(&object).ForEachMember(MemberKind::State, [&](const MemberInfo&, const Value& value) {
+        const Value& start = initial[next++];
+        const bool plain = start.Is(TypeKind::Bool) || start.Is(TypeKind::Integer) || start.Is(TypeKind::Real) ||
+                           start.Is(TypeKind::Enum);
+        if (plain) value.Assign(start);
+    });
 }

@@ -93,7 +93,11 @@ public:
     void Call(std::string_view method, std::span<const Value> arguments = {}) const;
 
     /// Visits the scene-data fields, base classes first, each with its current value.
-    void ForEachField(const std::function<void(const MemberInfo&, const Value&)>& visit) const;
+    void ForEachField(const std::function<void(const MemberInfo&, const Value&)>& visit) const {
+        ForEachMember(MemberKind::Field, visit);
+    }
+    /// Likewise for the data members of that kind.
+    void ForEachMember(MemberKind kind, const std::function<void(const MemberInfo&, const Value&)>& visit) const;
 
 private:
     Value(const TypeInfo& type, void* address, std::shared_ptr<void> storage)
@@ -109,3 +113,8 @@ private:
     void* address_ = nullptr;
     std::shared_ptr<void> storage_;
 };
+
+/// Sets each number, flag and enumerator that the object's class describes as state back to what a new instance of
+/// the class holds, so that a reset cannot forget one. Scene data, texts, references, lists and records stay as they
+/// are. Throws for a class that is not described yet, or cannot be made afresh.
+void ResetPlainState(Object& object);

@@ -10,10 +10,7 @@ constexpr float kStallShare = 0.5f;  ///< Of the engagement rpm, below which the
 
 void Zolt_Clutch::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
-void Zolt_Clutch::Reload() {
-    clutchInput = clutchInputRaw = 1;
-    producedTorqueAsNM = 0;
-}
+void Zolt_Clutch::Reload() { ResetPlainState(*this); }
 
 float Zolt_Clutch::WantedPosition(const Zolt_CarController& car) const {
     if (forceToNeutralWhileShifting && car.shiftingNow) return 1;

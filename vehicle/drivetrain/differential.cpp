@@ -14,10 +14,7 @@ float UnsignedRPM(Ref<Zolt_WheelCollider> wheel) {
 
 void Zolt_Differential::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
-void Zolt_Differential::Reload() {
-    producedTorqueAsNM = leftWheelRPM = rightWheelRPM = outputLeft = outputRight = 0;
-    wheelSlipRatio = leftWheelSlipRatio = rightWheelSlipRatio = 0;
-}
+void Zolt_Differential::Reload() { ResetPlainState(*this); }
 
 void Zolt_Differential::ReceiveOutput(Zolt_Output output) {
     if (!overrideDifferential) receivedTorqueAsNM = output.NM;

@@ -20,9 +20,8 @@ void Zolt_Engine::OnCreate() {
 }
 
 void Zolt_Engine::Reload() {
-    engineStarting = cutFuel = turboBlowOut = false;
-    fuelInput = idleInput = turboChargePsi = turboChargePsi_Old = producedTorqueAsNM = 0;
-    engineRPM = wantedEngineRPMRaw = engineRunning ? minEngineRPM : 0;
+    ResetPlainState(*this);
+    engineRPM = wantedEngineRPMRaw = engineRunning ? minEngineRPM : 0;  // A running engine idles on.
 }
 
 void Zolt_Engine::StartEngine() {

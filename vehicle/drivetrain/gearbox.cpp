@@ -14,11 +14,7 @@ constexpr float kFastestIntoReverse = 20;  ///< km/h.
 
 void Zolt_Gearbox::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
-void Zolt_Gearbox::Reload() {
-    shiftingNow = reverseGearEngaged = neutralGearEngaged = parkGearEngaged = driveGearEngaged = false;
-    lastTimeShifted = producedTorqueAsNM = gearInput = 0;
-    currentGear = 0;
-}
+void Zolt_Gearbox::Reload() { ResetPlainState(*this); }
 
 bool Zolt_Gearbox::IsInPark() const {
     return transmissionType == TransmissionType::Automatic_DNRP && automaticGearSelector == Selector::P;

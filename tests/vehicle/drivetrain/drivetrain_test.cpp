@@ -124,4 +124,28 @@ TEST_F(VehicleTest, TwoDifferentialsShareTheGearboxsTorque) {
     }
 }
 
+TEST_F(DrivetrainTest, SwitchingALinkOffAndOnForgetsAllThatItWasDoing) {
+    Zolt_Engine& engine = *car->Engine();
+    Zolt_Clutch& clutch = *car->Clutch();
+    Zolt_Gearbox& gearbox = *car->Gearbox();
+    Hold(Key::W, 1.5f);
+    engine.Multiply(3);
+    ASSERT_NE(engine.engineVelocity, 0);
+    ASSERT_NE(clutch.velocity, 0);
+    ASSERT_GT(gearbox.producedTorqueAsNM, 0);
+
+    for (Zolt_Component* link : std::initializer_list<Zolt_Component*>{&engine, &clutch, &gearbox}) {
+        link->SetEnabled(false);
+        link->SetEnabled(true);
+    }
+    EXPECT_EQ(engine.engineVelocity, 0);
+    EXPECT_EQ(engine.multiplier, 1);
+    EXPECT_EQ(engine.engineRPM, engine.minEngineRPM) << "a running engine idles on";
+    EXPECT_EQ(clutch.velocity, 0);
+    EXPECT_EQ(clutch.clutchInput, 1);
+    EXPECT_EQ(gearbox.producedTorqueAsNM, 0);
+    EXPECT_EQ(gearbox.currentGear, 0);
+    EXPECT_FALSE(gearbox.gearRatios.empty()) << "scene data stays";
+}
+
 }  // namespace

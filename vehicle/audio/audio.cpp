@@ -31,7 +31,6 @@ constexpr float kWindShare = 0.2f;
 constexpr float kCabinCutoff = 1000;
 /// What the walls take off the treble, the cabin gives back in the bass.
 constexpr float kCabinBoom = 1.4f;
-constexpr const char* kSourcesContainer = "All Audio Sources";
 
 void KeepPlaying(AudioSource& source) {
     if (!source.IsPlaying()) source.Play();
@@ -255,12 +254,10 @@ Zolt_Audio::View Zolt_Audio::ViewOf(const Zolt_CarController& car) const {
 void Zolt_Audio::FollowView(const Zolt_CarController& car) {
     const View view = ViewOf(car);
     if (std::exchange(view_, view) == view) return;
-    std::vector<Ref<AudioSource>> sources = Owner().GetAllInChildren<AudioSource>(Include::Inactive);
+    for (const Ref<AudioSource> source : Owner().GetAllInChildren<AudioSource>(Include::Inactive))
+        HearFromView(*source);
     // The tyres' own sounds hang below the car.
-    if (const Ref<SceneObject> tyres = car.Owner().FindChild(kSourcesContainer)) {
-        std::ranges::copy(tyres->GetAllInChildren<AudioSource>(Include::Inactive), std::back_inserter(sources));
-    }
-    for (const Ref<AudioSource> source : sources) HearFromView(*source);
+    for (const Ref<AudioSource> source : Zolt_AudioSource::SourcesAt(car.Owner())) HearFromView(*source);
     std::erase_if(cabinWalls_, [](Ref<AudioLowPassFilter> walls) { return !walls; });
     for (const Ref<AudioLowPassFilter> walls : cabinWalls_) walls->SetEnabled(view == View::Cabin);
     cabinBoom_->volume = view == View::Cabin ? kCabinBoom : 1;
@@ -291,9 +288,13 @@ Routine Zolt_Audio::CollectSourcesSoon() {
 
 void Zolt_Audio::CollectSources() {
     allAudioSources = Owner().GetAllInChildren<AudioSource>(Include::Inactive);
-    // Those that other parts made below, such as an engine synthesiser's, fade with the car's own.
-    for (const Ref<AudioSource> source : allAudioSources) {
+    // Those that other parts made below, such as an engine synthesiser's, and the tyres' fade with the car's own.
+    const auto fade = [this](const Ref<AudioSource> source) {
         if (!source->outputAudioMixerGroup) source->outputAudioMixerGroup = fader_;
+    };
+    std::ranges::for_each(allAudioSources, fade);
+    if (const Ref<Zolt_CarController> car = CarController()) {
+        std::ranges::for_each(Zolt_AudioSource::SourcesAt(car->Owner()), fade);
     }
 }
 

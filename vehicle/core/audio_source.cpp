@@ -46,6 +46,11 @@ AudioSource& Zolt_AudioSource::NewAudioSource(std::shared_ptr<AudioMixerGroup> a
     return source;
 }
 
+std::vector<Ref<AudioSource>> Zolt_AudioSource::SourcesAt(const SceneObject& go) {
+    const Ref<SceneObject> container = go.FindChild(kContainerName);
+    return container ? container->GetAllInChildren<AudioSource>(Include::Inactive) : std::vector<Ref<AudioSource>>();
+}
+
 void Zolt_AudioSource::NewHighPassFilter(Ref<AudioSource> source, float freq, int level) {
     if (!source) return;
     AudioHighPassFilter& filter = source->Owner().Add<AudioHighPassFilter>();

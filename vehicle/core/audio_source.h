@@ -14,6 +14,9 @@ AudioSource& NewAudioSource(std::shared_ptr<AudioMixerGroup> audioMixer, SceneOb
                             const std::shared_ptr<AudioClip>& audioClip, bool loop, bool playNow,
                             bool destroyAfterFinished);
 
+/// The sources made at `go`, none if it has no container yet.
+std::vector<Ref<AudioSource>> SourcesAt(const SceneObject& go);
+
 /// `freq` is the cutoff in Hz and `level` the resonance. Nothing happens for an empty source.
 void NewHighPassFilter(Ref<AudioSource> source, float freq, int level);
 void NewLowPassFilter(Ref<AudioSource> source, float freq);

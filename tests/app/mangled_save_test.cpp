@@ -11,6 +11,7 @@
 #include "game/property/purchasable_item.h"
 #include "tests/runner/script.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/save_pages.h"
 
 namespace {
 
@@ -216,6 +217,81 @@ TEST_F(MangledSaveTest, FilesCutShortOrWithBytesFlipped) {
         ExpectPlayable(fmt::format("damage {}, {}", damage, cut ? "cut short" : "with bytes flipped"));
         TakeLog(LogLevel::Warning);
     }
+}
+
+/// The kinds of harm that a save meets: a disk that changes bytes of the rows or of the keys' index, a file cut short
+/// by a full disk or a crash, and a write-ahead log from an earlier moment, put back by a tool that copies folders.
+enum class Harm { FlippedRow, FlippedIndex, CutShort, StaleLog };
+
+/// The game is played, killed while it writes, started again and quit: the save then holds one wallet, its copy
+/// another, and a log from the killed run is at hand. Each start on a harmed file must load one of the two wallets,
+/// and leave a copy that passes the whole check.
+TEST_F(MangledSaveTest, RandomHarmNeverLosesMoreThanTheLastStart) {
+    constexpr float kBackedUp = 12'345;
+    constexpr float kLastStored = 23'456;
+    PlayTheBaseSave();
+    const fs::path save = CopyOfTheBase("reference");
+    const fs::path staleLog = copies_.Path() / "stale-wal";
+    Restart({}, [&] { Store::Open(save); });
+    Store::SetFloat("money_amount", kBackedUp);
+    RunFrames();
+    fs::copy_file(save / "save.db-wal", staleLog);
+    const fs::path killed = CopyOfTheBase("killed");  // The file and its log as a kill at this moment leaves them.
+    fs::copy_file(save / "save.db", killed / "save.db", fs::copy_options::overwrite_existing);
+    fs::copy_file(staleLog, killed / "save.db-wal");
+    Quit();
+    Restart({}, [&] { Store::Open(killed); });
+    ASSERT_EQ(Store::GetFloat("money_amount"), kBackedUp);
+    Store::SetFloat("money_amount", kLastStored);
+    Quit();
+    ASSERT_FALSE(fs::exists(killed / "save.db-wal"));
+
+    // A changed byte of a stored number cannot be told from a number that was stored: the wallet's own row is spared.
+    const fs::path file = killed / "save.db";
+    const SavePages pages(file);
+    std::vector<std::pair<uintmax_t, uintmax_t>> spared;
+    for (const uintmax_t place : FindInFile(file, "money_amount")) spared.emplace_back(place - 24, place + 12 + 9);
+    const auto isSpared = [&](uintmax_t offset) {
+        return std::ranges::any_of(spared, [&](auto range) { return offset >= range.first && offset < range.second; });
+    };
+    ASSERT_FALSE(pages.table.empty() || pages.index.empty());
+
+    RandomStream random(FromEnvironment("FORECOURT_SOAK_SEED", 1));
+    std::map<std::string, int> outcomes;
+    for (int round = 0; round < 200; ++round) {
+        const auto harm = static_cast<Harm>(round % 4);
+        const fs::path harmed = copies_.Path() / fmt::format("harmed-{}", round);
+        fs::copy(killed, harmed);
+        const fs::path target = harmed / "save.db";
+        if (harm == Harm::FlippedRow || harm == Harm::FlippedIndex) {
+            const std::vector<uintmax_t>& kind = harm == Harm::FlippedRow ? pages.table : pages.index;
+            for (int flips = random.Range(1, 6); flips > 0;) {
+                const uintmax_t page = kind[random.Range(0, static_cast<int>(kind.size()))];
+                const uintmax_t offset = page + random.Range(0, static_cast<int>(pages.pageSize));
+                if (isSpared(offset)) continue;
+                FlipBit(target, offset, random.Range(0, 8));
+                --flips;
+            }
+        } else if (harm == Harm::CutShort) {
+            fs::resize_file(target, random.Range(0, static_cast<int>(fs::file_size(target))));
+        } else {
+            fs::copy_file(staleLog, harmed / "save.db-wal");
+        }
+
+        Restart({}, [&] { Store::Open(harmed); });
+        const float wallet = Store::GetFloat("money_amount", -1);
+        ASSERT_TRUE(wallet == kLastStored || wallet == kBackedUp) << "round " << round << ": " << wallet;
+        ++outcomes[fmt::format("{} {}", round % 4, wallet == kLastStored ? "last" : "copy")];
+        // What is stored on a harmed file that passed for whole is what the next start reads.
+        Store::SetFloat("money_amount", kLastStored + 1);
+        Restart({}, [&] { Store::Open(harmed); });
+        ASSERT_EQ(Store::GetFloat("money_amount", -1), kLastStored + 1) << "round " << round;
+        Quit();
+        ASSERT_EQ(WholeCheckOf(harmed / "save.db.backup"), "ok") << "round " << round;
+        fs::remove_all(harmed);
+    }
+    TakeLog(LogLevel::Warning);
+    for (const auto& [outcome, count] : outcomes) fmt::print("{}: {}\n", outcome, count);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include <sqlite3.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,4 +45,21 @@ void FlipBit(const fs::path& file, uintmax_t offset, int bit) {
     const int byte = stream.get();
     stream.seekp(static_cast<std::streamoff>(offset));
     stream.put(static_cast<char>(byte ^ (1 << bit)));
+}
+
+std::string WholeCheckOf(const fs::path& file) {
+    sqlite3* connection = nullptr;
+    std::string verdict = "cannot be opened";
+    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* check = nullptr;
+        sqlite3_prepare_v2(connection, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+        if (sqlite3_step(check) == SQLITE_ROW) {
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        } else {
+            verdict = sqlite3_errmsg(connection);
+        }
+        sqlite3_finalize(check);
+    }
+    sqlite3_close(connection);
+    return verdict;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,3 +20,6 @@ struct SavePages {
 std::vector<uintmax_t> FindInFile(const std::filesystem::path& file, std::string_view text);
 
 void FlipBit(const std::filesystem::path& file, uintmax_t offset, int bit);
+
+/// What the database library's whole check says of the file: "ok", or the first fault that it finds.
+std::string WholeCheckOf(const std::filesystem::path& file);

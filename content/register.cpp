@@ -5,6 +5,7 @@
 #include "content/character/footsteps.h"
 #include "content/city/city_scene.h"
 #include "content/effects/effect_templates.h"
+#include "content/highway/highway_plan.h"
 #include "content/highway/highway_scene.h"
 #include "content/hud/instrument_cluster.h"
 #include "content/hud/save_notice.h"
@@ -39,6 +40,8 @@ void RegisterContent(Registry& registry) {
     registry.AddScene("boot", BuildBootScene);
     registry.AddScene("city", City::BuildScene);
     registry.AddScene("highway", Highway::BuildScene);
+    // Checked at the start, and not when the player first drives there.
+    registry.AddStartupHook(StartupPhase::EngineLoad, [] { Highway::HighwayPlan::Get(); });
     registry.AddScene("proving-ground", BuildProvingGround);
     RegisterPaddockTemplates(registry);
 }

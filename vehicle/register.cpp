@@ -60,6 +60,7 @@ void RegisterDriving(Registry& registry) {
     }
     registry.AddAsset<Zolt_Settings>("Zolt_Settings");
     registry.AddAsset<Zolt_GroundMaterials>("Zolt_GroundMaterials");
+    registry.AddStartupHook(StartupPhase::EngineLoad, RequireInputAssets);
 }
 
 }  // namespace

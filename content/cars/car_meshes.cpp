@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/cars/car_drawing.h"
+#include "engine/core/guard.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/resources.h"
 
@@ -79,7 +80,15 @@ std::shared_ptr<Mesh> SharedCarMesh(const std::string& name, const std::function
 
 const CarPartMeshes& CarMeshes(const CarModel& model, Grain grain) {
     CarPartMeshes& meshes = (*finishedCars)[{model.id, grain}];
-    if (meshes.empty()) meshes = MakeCar(model, grain);
+    if (meshes.empty()) {
+        try {
+            meshes = MakeCar(model, grain);
+        } catch (const std::exception& error) {
+            // Measures that each lie within reason may still not make a body together.
+            throw FatalError(
+                fmt::format("cars.json: the body of \"{}\" cannot be made from its shape: {}", model.id, error.what()));
+        }
+    }
     return meshes;
 }
 

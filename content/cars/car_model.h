@@ -91,5 +91,5 @@ struct CarModel {
 
 /// Cheapest first. Read once a run.
 const std::vector<CarModel>& CarModels();
-/// Throws if there is none with that id.
-const CarModel& FindCarModel(std::string_view id);
+/// A `FatalError` if there is none: it names `namedIn`, the file that gave the id, or else cars.json.
+const CarModel& FindCarModel(std::string_view id, std::string_view namedIn = {});

@@ -24,7 +24,7 @@ Ref<PlayerVehicle> TemplateOf(const PlayerCarEntry& entry) {
 }  // namespace
 
 PlayerVehicle& AddPlayerVehicle(SceneObject& parent, const PlayerCarEntry& entry, const Pose& pose) {
-    const CarModel& model = FindCarModel(entry.model);
+    const CarModel& model = FindCarModel(entry.model, "player_cars.json");
     SceneObject& root = parent.AddChild(model.name, pose.position, pose.rotation);
     const DrivableCar car = BuildPlayerCar(root, model, entry.identifier);
     auto& vehicle = root.Add<PlayerVehicle>();

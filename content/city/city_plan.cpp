@@ -11,6 +11,10 @@
 namespace City {
 namespace {
 
+/// Metres from the middle of the city: its streets, its shore and its places keep well inside this, and a number
+/// beyond it would have the ground and the map drawn over millions of square kilometres.
+const Bounded kInTheWorld{-5000, 5000};
+
 struct PlaceEntry {
     std::string name;
     Vec2 center;
@@ -20,7 +24,7 @@ struct PlaceEntry {
     Place WithSize(Vec2 size) const { return {name, accent, {Lift(center), AngleAxis(facing, kUp)}, size}; }
 
     static void Describe(TypeBuilder<PlaceEntry>& type) {
-        type.Field("name", &PlaceEntry::name).Field("center", &PlaceEntry::center);
+        type.Field("name", &PlaceEntry::name).Field("center", &PlaceEntry::center).With(kInTheWorld);
         type.Field("facing", &PlaceEntry::facing).Field("accent", &PlaceEntry::accent);
     }
 };
@@ -54,11 +58,12 @@ struct CityFile {
 
     static void Describe(TypeBuilder<CityFile>& type) {
         using F = CityFile;
-        type.Field("streetsX", &F::streetsX).Field("streetsZ", &F::streetsZ).Field("districts", &F::districts);
-        type.Field("shore", &F::shore).Field("spire", &F::spire).Field("lot", &F::lot).Field("bazaar", &F::bazaar);
+        type.Field("streetsX", &F::streetsX).With(kInTheWorld).Field("streetsZ", &F::streetsZ).With(kInTheWorld);
+        type.Field("districts", &F::districts).Field("shore", &F::shore).With(kInTheWorld);
+        type.Field("spire", &F::spire).With(kInTheWorld).Field("lot", &F::lot).Field("bazaar", &F::bazaar);
         type.Field("showroom", &F::showroom).Field("garage", &F::garage).Field("banks", &F::banks);
         type.Field("fuelStations", &F::fuelStations).Field("houses", &F::houses).Field("yachts", &F::yachts);
-        type.Field("trafficCircuits", &F::trafficCircuits);
+        type.Field("trafficCircuits", &F::trafficCircuits).With(kInTheWorld);
         type.Field("shopNames", &F::shopNames).Field("warehouseNames", &F::warehouseNames);
     }
 };

@@ -7,6 +7,10 @@
 namespace Highway {
 namespace {
 
+/// Metres from the middle of the loop, which keeps well inside this: a number beyond it would have the land drawn
+/// over millions of square kilometres.
+const Bounded kInTheWorld{-20'000, 20'000};
+
 /// Something with a name that stands by the road, as near as it can to a point.
 struct RoadsideEntry {
     std::string name;
@@ -14,7 +18,7 @@ struct RoadsideEntry {
     Color accent;
 
     static void Describe(TypeBuilder<RoadsideEntry>& type) {
-        type.Field("name", &RoadsideEntry::name).Field("near", &RoadsideEntry::near);
+        type.Field("name", &RoadsideEntry::name).Field("near", &RoadsideEntry::near).With(kInTheWorld);
         type.Field("accent", &RoadsideEntry::accent);
     }
 };
@@ -33,11 +37,14 @@ struct HighwayFile {
 
     static void Describe(TypeBuilder<HighwayFile>& type) {
         using F = HighwayFile;
-        type.Field("corners", &F::corners).Field("bendReach", &F::bendReach).Field("start", &F::start);
-        type.Field("fuelStation", &F::fuelStation)
-            .Field("lakeCenter", &F::lakeCenter)
-            .Field("lakeRadius", &F::lakeRadius);
-        type.Field("overpasses", &F::overpasses).Field("farms", &F::farms).Field("turbines", &F::turbines);
+        type.Field("corners", &F::corners).With(kInTheWorld).Field("bendReach", &F::bendReach).With(Bounded{0, 5000});
+        type.Field("start", &F::start).With(kInTheWorld).Field("fuelStation", &F::fuelStation);
+        type.Field("lakeCenter", &F::lakeCenter)
+            .With(kInTheWorld)
+            .Field("lakeRadius", &F::lakeRadius)
+            .With(Bounded{0, 5000});
+        type.Field("overpasses", &F::overpasses).With(kInTheWorld).Field("farms", &F::farms).With(kInTheWorld);
+        type.Field("turbines", &F::turbines).With(kInTheWorld);
         type.Field("signs", &F::signs);
     }
 };

@@ -79,13 +79,20 @@ Signal EngineVoice::Synthesise(float rpm, EngineLoad load) const {
 }
 
 void EngineVoice::Describe(TypeBuilder<EngineVoice>& type) {
+    // A pipe's echo and the filters' frequencies set the lengths of what is drawn: absurd ones exhaust the memory.
     type.Field("name", &EngineVoice::name)
         .Field("cylinders", &EngineVoice::cylinders)
+        .With(Bounded{0, 2})
         .Field("pipeLength", &EngineVoice::pipeLength)
+        .With(Bounded{0.1, 20})
         .Field("resonances", &EngineVoice::resonances)
+        .With(Bounded{20, 20'000})
         .Field("brightness", &EngineVoice::brightness)
+        .With(Bounded{100, 20'000})
         .Field("rasp", &EngineVoice::rasp)
-        .Field("clatter", &EngineVoice::clatter);
+        .With(Bounded{0, 2})
+        .Field("clatter", &EngineVoice::clatter)
+        .With(Bounded{0, 2});
 }
 
 const EngineVoice& EngineVoices::Default() { return AllVoices().at(0); }

@@ -59,7 +59,7 @@ private:
     }
 
     void AddCar(const Pose& pose, const std::vector<Ref<Zolt_Waypoint>>& route) {
-        const CarModel& model = FindCarModel(file.models[carCount_ % file.models.size()]);
+        const CarModel& model = FindCarModel(file.models[carCount_ % file.models.size()], "traffic.json");
         const DrivableCar car = BuildTrafficCar(root_.AddChild("Traffic Car", pose.position, pose.rotation), model);
         const auto paint = std::make_shared<Material>(*car.body.paint);
         paint->color = file.paints[carCount_++ % file.paints.size()];

@@ -16,7 +16,7 @@ Vec2 OnScreenStick() { return {VirtualInput::Axis("Horizontal"), VirtualInput::A
 
 /// To the view's right and ahead of it, no longer than 1.
 Vec3 WalkInput() {
-    const Vec2 stick = Vec2(Input::AxisRaw("Horizontal"), Input::AxisRaw("Vertical")) + OnScreenStick();
+    const Vec2 stick = Vec2(Input::AxisRaw(kWalkAxes[0]), Input::AxisRaw(kWalkAxes[1])) + OnScreenStick();
     return ClampLength({stick.x, 0, stick.y}, 1);
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/character/character_controller.h"
 
+/// The input axes that walking reads, across and ahead.
+inline constexpr std::string_view kWalkAxes[] = {"Horizontal", "Vertical"};
+
 /// Lets the player walk the `CharacterController` on the same object and look around. Enable one of these at a time.
 ///
 /// Walking: the "Horizontal" and "Vertical" input axes, or the virtual axes of those names for an on-screen stick.

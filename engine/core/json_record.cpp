@@ -34,6 +34,18 @@ bool IsNonFinite(const Json& json) {
     return json.is_null() || (json.is_number() && std::abs(json.get<double>()) > std::numeric_limits<float>::max());
 }
 
+/// Every number in the text, however deep in arrays and objects.
+void CheckWithin(const Bounded& range, const Json& json, const std::string& path) {
+    if (json.is_structured()) {
+        for (const auto& item : json.items()) CheckWithin(range, item.value(), path + '/' + item.key());
+    } else if (json.is_number()) {
+        const double number = json.get<double>();
+        if (number < range.least || number > range.most) {
+            throw JsonError(fmt::format("at {}: {} is outside {} to {}", path, number, range.least, range.most));
+        }
+    }
+}
+
 class Reader {
 public:
     explicit Reader(const JsonRecord::ReadOptions& options) : options_(options) {}
@@ -90,7 +102,10 @@ private:
             const size_t index = names.size();
             names.push_back(member.name);
             if (positional ? index >= json.size() : !json.contains(member.name)) return;
-            Read(field, positional ? json[index] : json[member.name], path + '/' + member.name);
+            const Json& item = positional ? json[index] : json[member.name];
+            if (const auto* range = member.FindAttribute<Bounded>())
+                CheckWithin(*range, item, path + '/' + member.name);
+            Read(field, item, path + '/' + member.name);
             if (field.Type().assign) record.SetMember(member.name, field);  // A getter's result is only a copy.
         });
 

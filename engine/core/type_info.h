@@ -26,6 +26,16 @@ public:
     virtual bool AllowsProperty() const { return true; }
 };
 
+/// The numbers that a field, or each number inside it, may hold when it is read from a file. A value outside them
+/// would build nothing that works, or more than the machine can hold, so it is refused with the field's place.
+class Bounded final : public PropertyAttribute {
+public:
+    constexpr Bounded(double least, double most) : least(least), most(most) {}
+
+    double least;
+    double most;
+};
+
 enum class MemberKind {
     Field,     ///< Scene data: copied with its object, read from and written to JSON.
     State,     ///< A data member that only the running game sets.

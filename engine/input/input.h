@@ -26,6 +26,9 @@ Vec2 RightStick();
 float Axis(std::string_view name);
 /// The same without easing.
 float AxisRaw(std::string_view name);
+/// A `FatalError` that names assets/InputAxes.json unless it has each of these axes: for the start, so that a renamed
+/// axis is not found missing at every frame of play.
+void RequireAxes(std::initializer_list<std::string_view> names);
 
 /// Where gravity pulls, in g, with x to the screen's right and y to its top: lowering the right edge makes x positive.
 /// Zero without an accelerometer.

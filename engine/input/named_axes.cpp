@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/core/guard.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/input/binding.h"
@@ -44,14 +47,31 @@ struct AxisTable {
 
 PerRun<AxisTable> table;
 
-NamedAxis& FindAxis(std::string_view name) {
-    if (table->axes.empty()) *table = Resources::Read<AxisTable>("InputAxes");
+constexpr const char* kAssetName = "InputAxes";
+
+NamedAxis* LookUp(std::string_view name) {
+    if (table->axes.empty()) *table = Resources::Read<AxisTable>(kAssetName);
     const auto found = std::ranges::find(table->axes, name, &NamedAxis::name);
-    if (found == table->axes.end()) throw std::invalid_argument("there is no input axis named " + std::string(name));
-    return *found;
+    return found == table->axes.end() ? nullptr : &*found;
+}
+
+NamedAxis& FindAxis(std::string_view name) {
+    NamedAxis* axis = LookUp(name);
+    if (!axis) throw std::invalid_argument("there is no input axis named " + std::string(name));
+    return *axis;
 }
 
 }  // namespace
+
+void Input::RequireAxes(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (!LookUp(name)) {
+            const auto file = Resources::Directory() / fmt::format("{}.json", kAssetName);
+            throw FatalError(
+                fmt::format("{}: there is no axis named \"{}\", which the game reads", file.string(), name));
+        }
+    }
+}
 
 float Input::Axis(std::string_view name) {
     NamedAxis& axis = FindAxis(name);

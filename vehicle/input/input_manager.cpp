@@ -1,9 +1,13 @@
 #include "vehicle/input/input_manager.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/guard.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/frame_phase.h"
 #include "vehicle/core/settings.h"
+#include "vehicle/input/character_input_actions.h"
 #include "vehicle/input/input_actions.h"
 
 namespace {
@@ -53,6 +57,18 @@ Zolt_Inputs ReadActions(const Zolt_InputActions& actions) {
             .mouseInput = actions.Camera.Orbit.ReadVec2()};
 }
 
+/// Making the actions binds each one that the code names, and throws at one that the file lacks.
+template <class Actions>
+void RequireActions(std::string_view file) {
+    try {
+        const Actions actions;
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw FatalError(fmt::format("{}: {}", (Resources::Directory() / file).string(), error.what()));
+    }
+}
+
 Zolt_Inputs ReadLegacyAxes() {
     return {.throttleInput = Clamp01(Input::Axis("Zolt_Throttle")),
             .brakeInput = Clamp01(-Input::Axis("Zolt_Brake")),
@@ -62,6 +78,17 @@ Zolt_Inputs ReadLegacyAxes() {
             .nosInput = Clamp01(Input::Axis("Zolt_Nos")),
             .mouseInput = {Input::AxisRaw("Mouse X"), Input::AxisRaw("Mouse Y")}};
 }
+
+}  // namespace
+
+void RequireInputAssets() {
+    Input::RequireAxes({"Zolt_Throttle", "Zolt_Brake", "Zolt_Steering", "Zolt_Handbrake", "Zolt_Clutch", "Zolt_Nos",
+                        "Mouse X", "Mouse Y"});  // Those that `ReadLegacyAxes` reads.
+    RequireActions<Zolt_InputActions>("Zolt_InputActions.json");
+    RequireActions<Kel_InputActions>("Kel_InputActions.json");
+}
+
+namespace {
 
 void RunLegacyCommands() {
     static constexpr std::pair<Key, void (*)()> kCommands[] = {

@@ -8,6 +8,10 @@
 
 class Zolt_InputActions;
 
+/// A `FatalError` that names the file, unless the input assets hold every axis and action that the code reads by
+/// name: for the start, as a name found missing while playing would fail at every frame.
+void RequireInputAssets();
+
 /// Reads the player's driving input once a frame, and announces the player's commands to whichever car listens.
 class Zolt_InputManager final : public Zolt_Singleton<Zolt_InputManager> {
 public:

@@ -192,7 +192,7 @@ TEST_F(CarModelTest, ANewPlayerCanAffordExactlyTheTwoCheapest) {
     EXPECT_TRUE(std::ranges::is_sorted(models, {}, &CarModel::galleryPriceMin));
     EXPECT_LE(std::max(models.at(0).galleryPriceMax, models.at(1).galleryPriceMax), 5000);
     EXPECT_GT(models.at(2).galleryPriceMin, 5000);
-    EXPECT_THROW(FindCarModel("tractor"), std::out_of_range);
+    EXPECT_THAT([] { FindCarModel("tractor"); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("cars.json")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/register.h"
 
+#include "content/cars/number_plate.h"
 #include "content/cars/player_cars.h"
 #include "content/cars/rear_view_mirror.h"
 #include "content/character/footsteps.h"
@@ -34,7 +35,7 @@ void BuildBootScene(SceneObject& root) {
 }  // namespace
 
 void RegisterContent(Registry& registry) {
-    registry.AddTypes<Spinner, SaveNotice, CabinViewShift, RearViewMirror, Footsteps, Ambience>();
+    registry.AddTypes<Spinner, SaveNotice, CabinViewShift, RearViewMirror, Footsteps, Ambience, NumberPlate>();
     registry.AddAsset<PlayerCars>(PlayerCars::kAssetName);
     RegisterEffectTemplates(registry);
     registry.AddScene("boot", BuildBootScene);

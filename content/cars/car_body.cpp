@@ -1,6 +1,8 @@
 #include "content/cars/car_body.h"
 
+#include "content/cars/car_drawing.h"
 #include "content/cars/car_meshes.h"
+#include "content/cars/number_plate.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 /// Where a traffic car changes to its far version.
 constexpr float kFarDistance = 45;
+/// Beyond this a plate's characters are too small to make out.
+constexpr float kPlateDistance = 40;
 
 Grain GrainOf(CarDetail detail) {
     if (detail == CarDetail::Player) return Grain::Player;
@@ -33,6 +37,7 @@ public:
         for (const CarPartMesh& part : parts_) Place(part);
         Measure();
         body_.shell = root_.FindChild(Names::kShell)->Get<MeshRenderer>();
+        if (grain_ != Grain::Traffic) AddNumberPlates();
         if (grain_ == Grain::Display) return body_;
 
         for (int corner = 0; corner < 4; ++corner) AddWheel(corner);
@@ -69,6 +74,22 @@ private:
         renderer.castShadows = !part.isLamp && !nested && parent != Names::kCabin;
         if (!part.isLamp && !part.mesh->Data().submeshes.at(kCarPaintIndex).empty())
             body_.paintRenderers.push_back(renderer);
+    }
+
+    /// The characters, which differ from car to car, on each plate's carrier: in a display car all is one body.
+    void AddNumberPlates() {
+        auto& plate = root_.Add<NumberPlate>();
+        for (const PlateSpot& spot : PlateSpots(surface_, model_.shape)) {
+            const bool apart = grain_ == Grain::Player;
+            const Pose pose = apart ? Part(spot.part).joint.pivot.Inverse() * spot.pose : spot.pose;
+            SceneObject& object = root_.FindChild(apart ? spot.part : Names::kShell)
+                                      ->AddChild("Plate Number", pose.position, pose.rotation);
+            MeshRenderer& renderer =
+                MeshRenderer::AddTo(object, NumberPlate::MeshFor(NumberPlate::kUnnumbered), materials_);
+            renderer.castShadows = false;
+            renderer.maxDistance = kPlateDistance;
+            plate.plates.push_back(renderer);
+        }
     }
 
     void Measure() {

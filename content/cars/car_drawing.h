@@ -12,6 +12,16 @@ void DrawTail(const PanelCutter& cutter, CarParts& parts);
 void DrawDoors(const PanelCutter& cutter, CarParts& parts);
 /// Lamps, grilles, plates and exhaust pipes.
 void DrawFace(const PanelCutter& cutter, CarParts& parts);
+
+/// Where a number plate's characters go: on the part of that name, at that pose in car space, facing out of the car.
+struct PlateSpot {
+    const char* part = nullptr;
+    Pose pose;
+};
+/// The front plate's, then the rear one's.
+std::array<PlateSpot, 2> PlateSpots(const BodySurface& surface, const CarShape& shape);
+/// "FC" and the digits, on a panel that faces +z at the origin.
+void DrawPlateNumber(MeshBuilder& mesh, std::string_view digits);
 /// The small things that tell one body from another: vents, pressings, the roof's lip, badge and aerial.
 void DrawGarnish(const PanelCutter& cutter, CarParts& parts);
 /// The floor, dashboard and seats.

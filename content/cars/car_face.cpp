@@ -172,11 +172,14 @@ private:
 };
 
 /// The part that carries what lies at this place.
-MeshBuilder& Carrier(CarParts& parts, const PanelCutter& cutter, CarEnd end, float across, float level) {
+const char* CarrierName(const CarShape& shape, CarEnd end, float across, float level) {
     const bool front = end == CarEnd::Front;
-    if (level <= BodySurface::kBumperLevel)
-        return parts[front ? CarPartNames::kFrontBumper : CarPartNames::kRearBumper].mesh;
-    return parts[!front && across <= BootLidAcross(cutter.shape) ? CarPartNames::kBootLid : CarPartNames::kShell].mesh;
+    if (level <= BodySurface::kBumperLevel) return front ? CarPartNames::kFrontBumper : CarPartNames::kRearBumper;
+    return !front && across <= BootLidAcross(shape) ? CarPartNames::kBootLid : CarPartNames::kShell;
+}
+
+MeshBuilder& Carrier(CarParts& parts, const PanelCutter& cutter, CarEnd end, float across, float level) {
+    return parts[CarrierName(cutter.shape, end, across, level)].mesh;
 }
 
 const char* LampName(Inlay inlay, float side) {
@@ -249,25 +252,21 @@ void DrawCharacter(MeshBuilder& mesh, float x, unsigned strokes) {
     }
 }
 
-void DrawPlate(const PanelCutter& cutter, CarParts& parts, CarEnd end, float level) {
-    // From the lowest bit: the top, middle and bottom strokes; the upper left and right; the lower left and right.
-    constexpr std::array kLetters{0b0101011u, 0b0101101u};
-    constexpr std::array kDigits{0b0110111u, 0b1010111u, 0b1011010u, 0b1001111u, 0b1101111u, 0b1010001u, 0b1011111u};
+float PlateLevel(CarFace look, CarEnd end) {
+    const Face face = FaceOf(look);
+    return end == CarEnd::Front ? face.frontPlateLevel : face.rearPlateLevel;
+}
 
-    MeshBuilder& mesh = Carrier(parts, cutter, end, 0, level);
-    const Vec3 center = cutter.surface.WallPosition(cutter.surface.EndStation(end, 0), level) * Vec3(0, 1, 1);
-    const auto onCar = mesh.At(center + kForward * SignOf(end) * 0.028f, end == CarEnd::Front ? 0 : 180);
+/// The blank plate. Its characters differ from car to car, and are drawn apart.
+void DrawPlate(const PanelCutter& cutter, CarParts& parts, CarEnd end) {
+    const PlateSpot spot = PlateSpots(cutter.surface, cutter.shape)[end == CarEnd::Front ? 0 : 1];
+    MeshBuilder& mesh = parts[spot.part].mesh;
+    const auto onCar = mesh.At(spot.pose);
     Use(mesh, {Finish::Matte, Color::Hex(0xF1F1EA)}).Panel({}, {0.44f, 0.105f});
     if (cutter.grain == Grain::Traffic) Use(mesh, kPlastic).Panel({0, 0, -0.005f}, {0.47f, 0.13f});
     if (!cutter.HasCabin()) return;
     Use(mesh, kPlastic).Box({0, 0, -0.022f}, {0.46f, 0.125f, 0.04f});
     Use(mesh, {Finish::Matte, Color::Hex(0x2453B3)}).Panel({0.2f, 0, 0.003f}, {0.04f, 0.105f});
-    Use(mesh, kShadow);
-    for (int i = 0; i < 2; ++i) DrawCharacter(mesh, 0.14f - 0.056f * static_cast<float>(i), kLetters[i]);
-    for (int i = 0; i < 4; ++i) {
-        const int digit = (static_cast<int>(cutter.shape.face) + i * i + i) % std::ssize(kDigits);
-        DrawCharacter(mesh, -0.005f - 0.056f * static_cast<float>(i), kDigits[digit]);
-    }
 }
 
 void DrawExhausts(const PanelCutter& cutter, MeshBuilder& mesh) {
@@ -287,7 +286,31 @@ void DrawFace(const PanelCutter& cutter, CarParts& parts) {
         for (const Patch& patch : front ? face.front : face.rear) {
             if (cutter.grain > Grain::Far || patch.inlay == Inlay::Grille) DrawPatch(cutter, parts, end, patch);
         }
-        DrawPlate(cutter, parts, end, front ? face.frontPlateLevel : face.rearPlateLevel);
+        DrawPlate(cutter, parts, end);
     }
     if (cutter.HasCabin()) DrawExhausts(cutter, parts[CarPartNames::kShell].mesh);
+}
+
+std::array<PlateSpot, 2> PlateSpots(const BodySurface& surface, const CarShape& shape) {
+    std::array<PlateSpot, 2> spots;
+    for (const CarEnd end : {CarEnd::Front, CarEnd::Rear}) {
+        const float level = PlateLevel(shape.face, end);
+        const Vec3 wall = surface.WallPosition(surface.EndStation(end, 0), level) * Vec3(0, 1, 1);
+        spots[end == CarEnd::Front ? 0 : 1] = {
+            CarrierName(shape, end, 0, level),
+            {wall + kForward * SignOf(end) * 0.028f, AngleAxis(end == CarEnd::Front ? 0.0f : 180.0f, kUp)}};
+    }
+    return spots;
+}
+
+void DrawPlateNumber(MeshBuilder& mesh, std::string_view digits) {
+    // From the lowest bit: the top, middle and bottom strokes; the upper left and right; the lower left and right.
+    constexpr std::array kLetters{0b0101011u, 0b0101101u};
+    constexpr std::array kDigits{0b1111101u, 0b1010000u, 0b0110111u, 0b1010111u, 0b1011010u,
+                                 0b1001111u, 0b1101111u, 0b1010001u, 0b1111111u, 0b1011111u};
+    Use(mesh, kShadow);
+    for (int i = 0; i < 2; ++i) DrawCharacter(mesh, 0.14f - 0.056f * static_cast<float>(i), kLetters[i]);
+    for (int i = 0; i < std::ssize(digits); ++i) {
+        DrawCharacter(mesh, -0.005f - 0.056f * static_cast<float>(i), kDigits.at(digits[i] - '0'));
+    }
 }

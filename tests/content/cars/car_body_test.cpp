@@ -3,11 +3,13 @@
 #include <glm/gtx/intersect.hpp>
 
 #include "content/cars/car_accessories.h"
+#include "content/cars/number_plate.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
+using testing::SizeIs;
 using Triangle = std::array<Vec3, 3>;
 
 /// In world space. Glass is left out, and a two-sided face is listed both ways round.
@@ -186,6 +188,24 @@ INSTANTIATE_TEST_SUITE_P(, CarBodyTest, testing::Values("hatchback", "van", "est
                          [](const auto& info) { return info.param; });
 
 using CarModelTest = EngineTest;
+
+TEST_F(CarModelTest, EachCarShowsANumberOfItsOwnOnBothPlates) {
+    std::vector<Ref<NumberPlate>> plates;
+    for (const CarDetail detail : {CarDetail::Display, CarDetail::Display, CarDetail::Player}) {
+        SceneObject& car = SceneObject::Create("Car");
+        BuildCarBody(car, FindCarModel("hatchback"), detail);
+        plates.push_back(car.Get<NumberPlate>());
+    }
+    RunFrames();
+    std::set<std::string> numbers;
+    for (const Ref<NumberPlate> plate : plates) {
+        ASSERT_THAT(plate->plates, SizeIs(2));
+        EXPECT_EQ(plate->plates[0]->mesh, plate->plates[1]->mesh);
+        EXPECT_THAT(plate->Number(), SizeIs(4));
+        numbers.insert(plate->Number());
+    }
+    EXPECT_THAT(numbers, SizeIs(3));
+}
 
 TEST_F(CarModelTest, ANewPlayerCanAffordExactlyTheTwoCheapest) {
     const std::vector<CarModel>& models = CarModels();

@@ -48,7 +48,7 @@ View::View(const Camera& camera)
     // The cone's width at the eye, and the reach of the stippling all around it, in the surface shader.
     constexpr float kNarrowest = 0.1f;
     constexpr float kNearEye = 2.5f;
-    constexpr float kMostStippled = 0.88f;  // As the surface shader leaves out of what is not the subject.
+    constexpr float kMostStippled = 0.94f;  // As the surface shader leaves out of what is not the subject.
     const Vec3 line = camera.subject - eye.position;
     if (camera.seeThroughReach <= 0 || camera.orthographic || glm::length(line) < 1e-3f) return;
     sightLine = glm::normalize(line);

@@ -174,7 +174,7 @@ float Highlight(vec3 direction) {
 #endif
 
 #if SEE_THROUGH
-const float kMostStippled = 0.88;
+const float kMostStippled = 0.94;
 
 // Leaves out a share of the pixels of what stands between the eye and the subject, and of whatever is right in front
 // of the eye, such as a tree's crown around it: unlike blending, it needs no sorting. The floor at the eye stays

@@ -4,6 +4,7 @@
 #include "content/places/map_markers.h"
 #include "content/places/markers.h"
 #include "content/ui/ui_kit.h"
+#include "engine/core/guard.h"
 #include "engine/core/number_format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
@@ -42,11 +43,25 @@ struct Deed {
 
 class PropertyList final : public Asset {
 public:
+    static constexpr const char* kAssetName = "property";
+
     std::array<Account, 2> banks;
     std::array<Deed, 3> houses;
     std::array<Deed, 2> yachts;
 
-    static const PropertyList& Get() { return *Resources::Load<PropertyList>("property"); }
+    static const PropertyList& Get() {
+        const Ref<PropertyList> list = Resources::Load<PropertyList>(kAssetName);
+        if (!list) Resources::detail::ThrowMissing(kAssetName);
+        return *list;
+    }
+
+    /// Each of the city's plots of that kind needs its entry.
+    template <class Plans, class Entries>
+    static void RequireEntries(const Plans& plans, const Entries& entries, std::string_view kind) {
+        if (plans.size() <= entries.size()) return;
+        throw FatalError(
+            fmt::format("city.json has {} {}, and {}.json {}", plans.size(), kind, kAssetName, entries.size()));
+    }
 
     static void Describe(TypeBuilder<PropertyList>& type) {
         type.Field("banks", &PropertyList::banks)
@@ -126,12 +141,14 @@ PurchaseArea& AddPurchaseArea(SceneObject& parent, PurchasableItem& item, const 
 }
 
 void AddBanks(SceneObject& scene) {
+    PropertyList::RequireEntries(City::CityPlan::Get().banks, PropertyList::Get().banks, "banks");
     for (size_t i = 0; const City::BankPlan& plan : City::CityPlan::Get().banks) {
         AddBank(scene, plan.name, plan.standingSpot, PropertyList::Get().banks.at(i++), "bank.marker");
     }
 }
 
 void AddHouses(SceneObject& scene) {
+    PropertyList::RequireEntries(City::CityPlan::Get().houses, PropertyList::Get().houses, "houses");
     for (size_t i = 0; const City::HousePlan& plan : City::CityPlan::Get().houses) {
         const Deed& deed = PropertyList::Get().houses.at(i++);
         auto& house = AddItem<PlayerHouse>(scene, plan, deed);
@@ -142,6 +159,7 @@ void AddHouses(SceneObject& scene) {
 }
 
 void AddYachts(SceneObject& scene) {
+    PropertyList::RequireEntries(City::CityPlan::Get().yachts, PropertyList::Get().yachts, "yachts");
     for (size_t i = 0; const City::YachtPlan& plan : City::CityPlan::Get().yachts) {
         const Deed& deed = PropertyList::Get().yachts.at(i++);
         auto& yacht = AddItem<PlayerYacht>(scene, plan, deed);

@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 struct Mistake {
     const char* file;
     const char* pointer;  ///< Where in the file, as a JSON pointer; the key is added if it is not there.
-    const char* value;    ///< JSON.
+    const char* value;    ///< JSON, or null for a file that is gone.
     const char* reported;
 };
 
@@ -39,6 +39,9 @@ constexpr Mistake kMistakes[] = {
     {"Zolt_InputActions.json", "/maps/0/actions/0/name", "\"Gas\"", "Zolt_InputActions.json: Vehicle has no action"},
     {"Zolt_DemoVehicles.json", "/vehicles/1", "\"Demo Car/tractor\"", "Zolt_DemoVehicles.json: at /vehicles/1"},
     {"Zolt_DemoVehicles.json", "/vehicle", "[]", "Zolt_DemoVehicles.json: at /: unknown key vehicle"},
+    {"property.json", "", nullptr, "property.json: cannot be opened"},
+    {"city.json", "/banks/-", R"({"name": "Third Bank", "center": [0, 0], "facing": 0, "accent": "#000000"})",
+     "city.json has 3 banks, and property.json 2"},
 };
 
 class BadAssetTest : public EngineTest, public testing::WithParamInterface<Mistake> {};
@@ -48,9 +51,13 @@ TEST_P(BadAssetTest, StopsTheStartWithTheFileAndThePlace) {
     const TemporaryDirectory assets;
     fs::copy(Resources::Directory(), assets.Path(), fs::copy_options::recursive);
     const fs::path file = assets.Path() / mistake.file;
-    Json json = Json::parse(std::ifstream(file));
-    json[Json::json_pointer(mistake.pointer)] = Json::parse(mistake.value);
-    std::ofstream(file) << json.dump();
+    if (mistake.value) {
+        Json json = Json::parse(std::ifstream(file));
+        json[Json::json_pointer(mistake.pointer)] = Json::parse(mistake.value);
+        std::ofstream(file) << json.dump();
+    } else {
+        fs::remove(file);
+    }
 
     try {
         Restart(MakeGameRegistry(), [&] { Resources::SetDirectory(assets.Path()); });

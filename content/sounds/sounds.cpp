@@ -1,5 +1,10 @@
 #include "content/sounds/sounds.h"
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "content/sounds/recipes.h"
@@ -16,24 +21,29 @@ Signal Variant() {
     return Recipe(Number);
 }
 
-template <const float& Rpm, EngineLoad Load>
-Signal DefaultEngine() {
-    return EngineVoices::Default().Synthesise(Rpm, Load);
-}
+/// The default voice's layers, by the names of the vehicle settings' clips.
+struct EngineEntry {
+    std::string_view name;
+    float rpm;
+    EngineLoad load;
+};
 
 using enum EngineLoad;
 using namespace Recipes;
 
+constexpr auto kEngineEntries = std::to_array<EngineEntry>({
+    {"EngineIdleOn", Sounds::kIdleRpm, Pulling},
+    {"EngineIdleOff", Sounds::kIdleRpm, Overrun},
+    {"EngineLowOn", Sounds::kLowRpm, Pulling},
+    {"EngineLowOff", Sounds::kLowRpm, Overrun},
+    {"EngineMedOn", Sounds::kMediumRpm, Pulling},
+    {"EngineMedOff", Sounds::kMediumRpm, Overrun},
+    {"EngineHighOn", Sounds::kHighRpm, Pulling},
+    {"EngineHighOff", Sounds::kHighRpm, Overrun},
+});
+
 constexpr auto kEntries = std::to_array<Entry>({
     // Loops.
-    {"EngineIdleOn", DefaultEngine<Sounds::kIdleRpm, Pulling>},
-    {"EngineIdleOff", DefaultEngine<Sounds::kIdleRpm, Overrun>},
-    {"EngineLowOn", DefaultEngine<Sounds::kLowRpm, Pulling>},
-    {"EngineLowOff", DefaultEngine<Sounds::kLowRpm, Overrun>},
-    {"EngineMedOn", DefaultEngine<Sounds::kMediumRpm, Pulling>},
-    {"EngineMedOff", DefaultEngine<Sounds::kMediumRpm, Overrun>},
-    {"EngineHighOn", DefaultEngine<Sounds::kHighRpm, Pulling>},
-    {"EngineHighOff", DefaultEngine<Sounds::kHighRpm, Overrun>},
     {"Reverse", ReverseWhine},
     {"Turbo", TurboWhistle},
     {"Nitrous", NitrousHiss},
@@ -93,26 +103,91 @@ constexpr auto kEntries = std::to_array<Entry>({
     {"PurchaseChime", PurchaseChime},
 });
 
-std::shared_ptr<AudioClip> ToClip(std::string_view name, const Signal& signal) {
-    return std::make_shared<AudioClip>(std::string(name), signal.Finish(), kSoundSampleRate);
+/// Synthesises clips in the order that they are asked for, beside the thread that builds the scene. Nearly all are
+/// heard from the first frame, but they need not hold up what comes before it. Few threads keep few heaps.
+class Synthesiser {
+public:
+    ~Synthesiser() {
+        for (std::jthread& worker : workers_) worker.request_stop();
+        hasWork_.notify_all();
+    }
+
+    std::future<std::vector<float>> Add(std::function<Signal()> synthesise) {
+        std::packaged_task<std::vector<float>()> job(
+            [synthesise = std::move(synthesise)] { return synthesise().Finish(); });
+        std::future<std::vector<float>> samples = job.get_future();
+        const std::lock_guard lock(mutex_);
+        if (!Started()) {
+            job();
+            return samples;
+        }
+        queue_.push_back(std::move(job));
+        hasWork_.notify_one();
+        return samples;
+    }
+
+private:
+    /// False on a platform without threads, where the work is done where it is handed in.
+    bool Started() {
+        if (tried_) return workers_.front().joinable();
+        tried_ = true;
+        try {
+            for (std::jthread& worker : workers_) worker = std::jthread(std::bind_front(&Synthesiser::Work, this));
+        } catch (const std::system_error&) {
+        }
+        return workers_.front().joinable();
+    }
+
+    void Work(const std::stop_token& quit) {
+        std::unique_lock lock(mutex_);
+        while (hasWork_.wait(lock, quit, [this] { return !queue_.empty(); })) {
+            std::packaged_task<std::vector<float>()> job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any hasWork_;
+    std::deque<std::packaged_task<std::vector<float>()>> queue_;
+    bool tried_ = false;
+    std::array<std::jthread, 2> workers_;  // Last, so that they are joined before the rest goes.
+};
+
+/// `synthesise` must read nothing of the run.
+std::shared_ptr<AudioClip> ToClip(std::string_view name, std::function<Signal()> synthesise) {
+    static Synthesiser synthesiser;
+    return std::make_shared<AudioClip>(std::string(name), synthesiser.Add(std::move(synthesise)), kSoundSampleRate);
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> Sounds::Clip(std::string_view name) {
+    const auto engine = std::ranges::find(kEngineEntries, name, &EngineEntry::name);
     const auto entry = std::ranges::find(kEntries, name, &Entry::name);
-    if (entry == kEntries.end()) throw std::invalid_argument(fmt::format("there is no sound named {}", name));
-    return Resources::Shared(fmt::format("sounds/{}", name), [&] { return ToClip(name, entry->make()); });
+    if (engine == kEngineEntries.end() && entry == kEntries.end()) {
+        throw std::invalid_argument(fmt::format("there is no sound named {}", name));
+    }
+    return Resources::Shared(fmt::format("sounds/{}", name), [&] {
+        if (entry != kEntries.end()) return ToClip(name, entry->make);
+        return ToClip(name, [voice = EngineVoices::Default(), layer = *engine] {
+            return voice.Synthesise(layer.rpm, layer.load);
+        });
+    });
 }
 
 std::vector<std::string> Sounds::Names() {
     std::vector<std::string> names;
-    names.reserve(std::size(kEntries));
+    names.reserve(std::size(kEngineEntries) + std::size(kEntries));
+    for (const EngineEntry& entry : kEngineEntries) names.emplace_back(entry.name);
     for (const Entry& entry : kEntries) names.emplace_back(entry.name);
     return names;
 }
 
 std::shared_ptr<AudioClip> Sounds::EngineLoop(const EngineVoice& voice, float rpm, EngineLoad load) {
     const std::string name = fmt::format("Engine {} {} {}", voice.name, rpm, load == Pulling ? "on" : "off");
-    return Resources::Shared(name, [&] { return ToClip(name, voice.Synthesise(rpm, load)); });
+    return Resources::Shared(name,
+                             [&] { return ToClip(name, [voice, rpm, load] { return voice.Synthesise(rpm, load); }); });
 }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/sky_pass.h"
 
+#include <future>
+
 #include <stb_perlin.h>
 
 namespace {
@@ -79,9 +81,22 @@ Color NoiseTexel(Vec2 uv) {
             0.5f + 0.6f * TilingNoise(uv, 32, 8.5f)};
 }
 
+/// It takes the processor a tenth of a second, so it is painted once a process, on a thread of its own from the time
+/// that the first pipeline is made until the first frame is drawn.
+const std::shared_future<Image>& NoisePainting() {
+    static const std::shared_future<Image> painting =
+        std::async(std::launch::async | std::launch::deferred, [] { return Image::Painted(512, 512, NoiseTexel); });
+    return painting;
+}
+
 }  // namespace
 
-SkyPass::SkyPass() : shader_(kSkyShader), noise_(Image::Painted(512, 512, NoiseTexel)) {}
+SkyPass::SkyPass() : shader_(kSkyShader) { NoisePainting(); }
+
+const Texture& SkyPass::Noise() {
+    if (!noise_) noise_.emplace(NoisePainting().get());
+    return *noise_;
+}
 
 void SkyPass::Draw(const View& view) {
     SetDrawState(DepthUse::Test, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/shader.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
@@ -12,10 +14,10 @@ public:
     void Draw(const View& view);
 
     /// Tiles. Red is the density of cloud and green a broader swell of it; blue and alpha are the slope of ripples.
-    const Texture& Noise() const { return noise_; }
+    const Texture& Noise();
 
 private:
     Shader shader_;
-    Texture noise_;
+    std::optional<Texture> noise_;
     GlObject noVertices_{GlObject::Kind::VertexArray};
 };

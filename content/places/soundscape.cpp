@@ -45,5 +45,5 @@ void AddCitySoundscape(SceneObject& scene) {
 }
 
 void AddCountrySoundscape(SceneObject& scene) {
-    AddAmbience(scene).areas = {{.name = "Country", .clip = Sounds::Clip("AmbiencePark"), .volume = 0.6f}};
+    AddAmbience(scene).areas = {{.name = "Country", .clip = Sounds::Clip("AmbiencePark"), .volume = 0.75f}};
 }

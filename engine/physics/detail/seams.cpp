@@ -39,6 +39,38 @@ void Discard(btManifoldPoint& point) {
     point.m_localPointA += btVector3(kFar, kFar, kFar);
 }
 
+float DistanceToSegment(Vec3 point, Vec3 start, Vec3 end) {
+    const Vec3 along = end - start;
+    const float share = Clamp01(glm::dot(point - start, along) / std::max(glm::dot(along, along), 1e-12f));
+    return glm::distance(point, start + along * share);
+}
+
+/// How far a point in the triangle's own space lies from it.
+float DistanceToTriangle(Vec3 point, const std::array<Vec3, 3>& corners) {
+    const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    bool inside = glm::dot(normal, normal) > 1e-12f;
+    for (int i = 0; i < 3 && inside; ++i) {
+        const Vec3 edge = corners[(i + 1) % 3] - corners[i];
+        inside = glm::dot(glm::cross(edge, point - corners[i]), normal) >= 0;
+    }
+    if (inside) return std::abs(glm::dot(point - corners[0], glm::normalize(normal)));
+    float nearest = INFINITY;
+    for (int i = 0; i < 3; ++i) nearest = std::min(nearest, DistanceToSegment(point, corners[i], corners[(i + 1) % 3]));
+    return nearest;
+}
+
+/// Bullet's test of a box against a sliver of a triangle may report a deep contact at a point that is nowhere near the
+/// triangle, as a box passing over the sharp corner of a ramp's side: it would stop the body dead in one step.
+bool LiesOffTriangle(const btManifoldPoint& point, const btCollisionObjectWrapper& triangle, bool triangleIsB) {
+    constexpr float kTolerance = 0.05f;  // Well beyond the margins of both shapes.
+    const auto& shape = *static_cast<const btTriangleShape*>(triangle.getCollisionShape());
+    const btVector3 spot = triangleIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA;
+    const Vec3 local = FromBullet(triangle.getWorldTransform().invXform(spot));
+    const std::array corners{FromBullet(shape.m_vertices1[0]), FromBullet(shape.m_vertices1[1]),
+                             FromBullet(shape.m_vertices1[2])};
+    return DistanceToTriangle(local, corners) > kTolerance + shape.getMargin();
+}
+
 }  // namespace
 
 void SmoothOverSeam(btManifoldPoint& point, const btCollisionObjectWrapper& partA,
@@ -48,12 +80,14 @@ void SmoothOverSeam(btManifoldPoint& point, const btCollisionObjectWrapper& part
     if (bodyA && bodyB) return;
     const Body& body = bodyA ? *bodyA : *bodyB;
     const btCollisionObjectWrapper& scenery = bodyA ? partB : partA;
+    const bool onTriangle = scenery.getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
+    if (onTriangle && LiesOffTriangle(point, scenery, bodyA != nullptr)) return Discard(point);
     const float sign = bodyA ? 1 : -1;
     const Vec3 spot = FromBullet(bodyA ? point.m_positionWorldOnB : point.m_positionWorldOnA);
     const Vec3 outward = FromBullet(point.m_normalWorldOnB) * sign;
     if (glm::dot(body.PointVelocity(spot), outward) > -kHarmlessSpeed) return;
 
-    if (scenery.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) {
+    if (!onTriangle) {
         if (IsSceneryBeyond(spot, outward)) Discard(point);
         return;
     }

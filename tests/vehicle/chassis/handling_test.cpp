@@ -1,6 +1,7 @@
 // How the cars drive, from the keyboard.
 
 #include "content/cars/drivable_car.h"
+#include "engine/physics/collider.h"
 #include "tests/vehicle/car_test.h"
 #include "vehicle/core/zolt.h"
 #include "vehicle/drivetrain/clutch.h"
@@ -194,6 +195,51 @@ TEST_F(VehicleTest, BrakingNoseDownOnASlopeEngagesReverseOnceAndHolds) {
         FakeInput::Release(Key::S);
         EXPECT_EQ(shifts, 1) << "into reverse, and no hunting back to drive";
         EXPECT_LT(downhill, 0.2f) << "metres rolled off while the brake was held";
+    }
+}
+
+/// A jump ramp like the proving ground's: 14 m long, rising by 22 %, 12 m wide and with upright sides and back.
+SceneObject& AddRamp(Vec3 at) {
+    constexpr float kLength = 14;
+    constexpr float kTop = kLength * 0.22f;
+    constexpr float kHalfWidth = 6;
+    return SceneObject::Assemble("Ramp", [&](SceneObject& object) {
+        object.SetLocalPosition(at);
+        auto& collider = object.Add<MeshCollider>();
+        collider.SetSharedMesh(
+            std::make_shared<CollisionMesh>(CollisionMesh{{{-kHalfWidth, 0, 0},
+                                                           {kHalfWidth, 0, 0},
+                                                           {-kHalfWidth, kTop, kLength},
+                                                           {kHalfWidth, kTop, kLength},
+                                                           {-kHalfWidth, 0, kLength},
+                                                           {kHalfWidth, 0, kLength}},
+                                                          {0, 2, 1, 1, 2, 3, 0, 4, 2, 1, 3, 5, 2, 4, 3, 3, 4, 5}}));
+        collider.SetMaterial(PhysicsMaterial::Named("Asphalt"));
+    });
+}
+
+TEST_F(VehicleTest, ACarStraddlingARampsSideIsNeverStoppedDead) {
+    for (const float x : {5.4f, 6.0f}) {
+        for (const float kmh : {50.0f, 100.0f}) {
+            SCOPED_TRACE(testing::Message() << kmh << " km/h, " << x - 6 << " m off the edge");
+            RestartEmpty();
+            AddGround();
+            AddRamp({0, 0, 20});
+            Zolt_CarController& car = AddCar({}, {{x, 0, 0}, {}});
+            RunFor(0.5);
+            car.Inputs()->OverrideInputs({.throttleInput = 1});
+            for (int frame = 0; frame < 20; ++frame) {
+                car.Rigid()->SetVelocity(kForward * (kmh / 3.6f));
+                RunFrames(1, Time::FixedDelta());
+            }
+            float worst = 0;
+            for (int step = 0; step < 150; ++step) {
+                const float before = glm::length(car.Rigid()->Velocity());
+                RunFrames(1, Time::FixedDelta());
+                worst = std::max(worst, (before - glm::length(car.Rigid()->Velocity())) / Time::FixedDelta());
+            }
+            EXPECT_LT(worst / 9.81f, 30) << "g in one step";
+        }
     }
 }
 

@@ -5,10 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/chassis/axle.h"
+#include "vehicle/core/events.h"
 #include "vehicle/core/ground_materials.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/settings.h"
-#include "vehicle/effects/skidmarks.h"
 
 namespace {
 
@@ -239,15 +239,16 @@ void Zolt_WheelCollider::LoosenForDrift() {
 }
 
 void Zolt_WheelCollider::MarkGround() {
-    const int stripEnd = std::exchange(lastSkidmark, Zolt_Skidmarks::kNoMark);
+    const int stripEnd = std::exchange(lastSkidmark, Zolt_SkidMark::kNoMark);
     const float intensity = totalSlip - Zolt_GroundMaterials::Entry(groundIndex).slip;
     if (intensity <= 0 || !isGrounded || IsZeroVector(wheelHit.normal) || IsZeroVector(wheelHit.point)) return;
 
     const Vec3 velocity = CarController()->Rigid()->Velocity();
     const Vec3 point = wheelHit.point + velocity * Time::FixedDelta();  // Where the tyre is when the mark is drawn.
     if (glm::length(velocity) <= 0.1f || glm::length(point) < 0.1f) return;
-    lastSkidmark =
-        Zolt_SkidmarksManager::Instance()->AddSkidMark(point, wheelHit.normal, intensity, width, stripEnd, groundIndex);
+    Zolt_SkidMark mark{point, wheelHit.normal, intensity, width, stripEnd, groundIndex};
+    Zolt_Events::OnZoltSkidMark->Raise(mark);
+    lastSkidmark = mark.added;
 }
 
 void Zolt_WheelCollider::Describe(TypeBuilder<Zolt_WheelCollider>& type) {

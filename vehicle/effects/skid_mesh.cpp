@@ -1,5 +1,7 @@
 #include "vehicle/effects/skid_mesh.h"
 
+#include "vehicle/core/events.h"
+
 namespace {
 
 /// Sections further apart than this belong to a car that was teleported in mid-skid.

@@ -18,5 +18,3 @@ struct MarkSection {
 /// A quad for each section whose predecessor is still in the ring, where mark k lives in slot k mod the ring's size.
 /// Safe on any thread.
 MeshData BuildSkidMesh(std::span<const MarkSection> ring, int numMarks);
-
-inline bool IsZeroVector(Vec3 vector) { return glm::dot(vector, vector) < 1e-10f; }

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/tasks.h"
+#include "vehicle/core/events.h"
 #include "vehicle/core/ground_materials.h"
 #include "vehicle/core/scene_manager.h"
 

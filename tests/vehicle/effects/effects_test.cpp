@@ -9,6 +9,7 @@
 #include "vehicle/core/lod.h"
 #include "vehicle/effects/damage.h"
 #include "vehicle/effects/particles.h"
+#include "vehicle/effects/skidmarks.h"
 #include "vehicle/effects/wheel_blur.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(EffectsTest, ScrapingAWallThrowsSparksWhileItLasts) {
     EXPECT_TRUE(RunUntil([&] { return !sparks->Enabled(); }, 2));
 }
 
-TEST_F(EffectsTest, ASlideRaisesItsGroundsCloudAndWheelsBlurUntilTheCarIsFarAway) {
+TEST_F(EffectsTest, ASlideRaisesItsGroundsCloudMarksItAndWheelsBlurUntilTheCarIsFarAway) {
     const auto& rear = car->Particles()->WheelParticles().at(2);
     const Ref<MeshRenderer> frontBlur = Part<Zolt_WheelBlur>().discs.at(0);
     EXPECT_FALSE(frontBlur->Enabled());
@@ -96,6 +97,8 @@ TEST_F(EffectsTest, ASlideRaisesItsGroundsCloudAndWheelsBlurUntilTheCarIsFarAway
     Hold(Key::Space, 0.8);
     EXPECT_GT(rear.byGround[0]->ParticleCount(), 5);
     EXPECT_EQ(rear.byGround[1]->ParticleCount(), 0);
+    EXPECT_GT(Zolt_SkidmarksManager::Instance()->skidmarks.at(0)->numMarks, 5);
+    EXPECT_NE(car->AllWheelColliders()[2]->lastSkidmark, Zolt_Skidmarks::kNoMark) << "the strip goes on";
     EXPECT_TRUE(frontBlur->Enabled());
     EXPECT_THAT(frontBlur->Owner().Position(), IsNear(car->AllWheelColliders()[0]->wheelModel->Position(), 0.2f));
 

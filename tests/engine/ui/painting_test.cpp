@@ -122,4 +122,64 @@ TEST_F(PaintingTest, AWorldCanvasWithALeastScreenScaleGrowsAboutItsOriginOnlyFro
     EXPECT_NEAR(at40.min.y, 0, 0.05f) << "it stands where it stood";
 }
 
+TEST_F(PaintingTest, AWorldCanvasWithAMostScreenScaleShrinksAboutItsOriginOnlyUpClose) {
+    auto& camera = Spawn<Camera>();
+    auto& card = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+    card.faceCamera = true;
+    card.maxScreenScale = 1.2f;  // Reached 5 m away.
+    card.Rectangle().pivot = Anchor::kBottom;
+    card.Owner().SetLocalScale(Vec3(0.01f));
+    card.Owner().Add<UiImage>();
+    const auto seenFrom = [&](float distance) {
+        camera.Owner().SetWorldPose({{0, 0, -distance}, {}});
+        DrawList list;
+        Renderer::OnDrawWorld().Raise(list, camera);
+        return InkOf(list).bounds;
+    };
+
+    EXPECT_THAT(seenFrom(10).Size(), IsNear(Vec3(1, 1, 0), 0.05f));
+    const Bounds at2 = seenFrom(2);
+    EXPECT_LT(at2.Size().y, 0.5f);
+    EXPECT_NEAR(seenFrom(1).Size().y, at2.Size().y / 2, 0.01f) << "the same size on the screen";
+    EXPECT_NEAR(at2.min.y, 0, 0.05f) << "it stands where it stood";
+}
+
+TEST_F(PaintingTest, AFloatingLabelHidesUnderWhatWouldCatchAPointerOnTheScreen) {
+    auto& camera = Spawn<Camera>();
+    camera.Owner().SetWorldPose({{0, 0, -10}, {}});
+    const auto addSign = [this](bool faceCamera) -> Canvas& {
+        auto& sign = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+        sign.faceCamera = faceCamera;
+        sign.Owner().SetLocalScale(Vec3(0.01f));
+        sign.Owner().Add<UiImage>();
+        return sign;
+    };
+    Canvas& label = addSign(true);
+    Canvas& fixed = addSign(false);
+    const auto seen = [&] {
+        DrawList list;
+        Renderer::OnDrawWorld().Raise(list, camera);
+        return InkOf(list).area > 0;
+    };
+    // A dialog in the middle of the screen, a button in a corner, and a strip that lets pointers through.
+    SceneObject& dialog = Panel(canvas_, {600, 320}, {80, 80});
+    Panel(canvas_, {0, 0}, {100, 100});
+    Panel(canvas_, {0, 340}, {1280, 40}).Get<UiImage>()->blocksPointer = false;
+    Ui::UpdateLayout();
+
+    fixed.Owner().SetActive(false);
+    EXPECT_FALSE(seen());
+    EXPECT_TRUE(label.Covered());
+    dialog.SetActive(false);
+    Ui::UpdateLayout();
+    EXPECT_TRUE(seen());
+    EXPECT_FALSE(label.Covered());
+
+    dialog.SetActive(true);
+    Ui::UpdateLayout();
+    label.Owner().SetActive(false);
+    fixed.Owner().SetActive(true);
+    EXPECT_TRUE(seen()) << "a sign fixed in the world is not a label";
+}
+
 }  // namespace

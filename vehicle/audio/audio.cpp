@@ -315,5 +315,6 @@ void Zolt_Audio::Describe(TypeBuilder<Zolt_Audio>& type) {
         .Field("wheelDeflateSound", &Zolt_Audio::wheelDeflateSound)
         .Field("wheelInflateSound", &Zolt_Audio::wheelInflateSound)
         .Field("wheelFlatSound", &Zolt_Audio::wheelFlatSound)
-        .State("allAudioSources", &Zolt_Audio::allAudioSources);
+        .State("allAudioSources", &Zolt_Audio::allAudioSources)
+        .Property("Fade", &Zolt_Audio::Fade, &Zolt_Audio::SetFade);
 }

@@ -103,5 +103,6 @@ void Zolt_Lod::Describe(TypeBuilder<Zolt_Lod>& type) {
         .State("currentLODLevel", &Self::currentLODLevel)
         .State("currentLODLevel_Old", &Self::currentLODLevel_Old)
         .Field("lodFactor", &Self::lodFactor)
-        .Property("LODFactor", &Self::LODFactor);
+        .Property("LODFactor", &Self::LODFactor)
+        .Property("SoundFade", &Self::SoundFade);
 }

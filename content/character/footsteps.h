@@ -20,8 +20,9 @@ public:
     std::vector<Ground> grounds;
     /// The grounds of a terrain's layers, in the layers' order.
     std::vector<std::string> terrainLayers;
-    /// A carriageway lies a kerb below the pavement beside it. In metres.
-    float carriagewayBelow = -0.06f;
+    /// Metres. Where carriageways lie a kerb below the pavements beside them, a height between the two; without
+    /// pavements, all asphalt is carriageway.
+    float carriagewayBelow = INFINITY;
     float walkVolume = 0.5f;
     float runVolume = 0.8f;
     float runSpeed = 5;  ///< m/s, from which the steps are a run's.

@@ -1,6 +1,7 @@
 #include "content/places/lot.h"
 
 #include "content/cars/player_cars.h"
+#include "content/character/footsteps.h"
 #include "content/character/player.h"
 #include "content/city/city_plan.h"
 #include "game/player/saved_pose.h"
@@ -12,5 +13,6 @@ void AddPlayerAndStarterCar(SceneObject& scene) {
     world.lowestGround = City::kSeaLevel;
 
     AddPlayerVehicle(scene, PlayerCars::Get().starter, plan.lot.starterCar);
-    AddPlayer(scene, plan.lot.playerStart);
+    // The city's pavements are paved, and its carriageways lie a kerb below them.
+    AddPlayer(scene, plan.lot.playerStart).Get<Footsteps>()->carriagewayBelow = City::kRoadLevel / 2;
 }

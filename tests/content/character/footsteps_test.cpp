@@ -34,6 +34,7 @@ protected:
             box.SetMaterial(PhysicsMaterial::Named(strip.material));
         }
         Footsteps& steps = walker_.Add<Footsteps>();
+        steps.carriagewayBelow = -0.06f;
         for (const char* name : {"Asphalt", "Pavement", "Grass", "Sand"})
             steps.grounds.push_back({name, {Click(name)}});
         footsteps_ = steps;

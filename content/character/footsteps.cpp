@@ -26,11 +26,10 @@ std::optional<int> TerrainLayerAt(const Terrain& terrain, Vec3 point) {
     if (!terrain.terrainData) return std::nullopt;
     const TerrainData& data = *terrain.terrainData;
     const Vec3 local = point - terrain.Owner().Position();
-    const auto x = static_cast<int>(InverseLerp(0, data.width, local.x) * static_cast<float>(data.alphamapWidth));
-    const auto z = static_cast<int>(InverseLerp(0, data.length, local.z) * static_cast<float>(data.alphamapHeight));
+    const glm::ivec2 cell = data.AlphamapCell(local.x, local.z);
     int strongest = 0;
     for (int layer = 1; layer < data.alphamapLayers; ++layer) {
-        if (data.LayerWeight(x, z, layer) > data.LayerWeight(x, z, strongest)) strongest = layer;
+        if (data.LayerWeight(cell.x, cell.y, layer) > data.LayerWeight(cell.x, cell.y, strongest)) strongest = layer;
     }
     return strongest;
 }

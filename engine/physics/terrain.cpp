@@ -22,6 +22,11 @@ float TerrainData::LayerWeight(int x, int z, int layer) const {
     return alphamaps.at(CellIndex(x, z, alphamapWidth, alphamapHeight) * alphamapLayers + layer);
 }
 
+glm::ivec2 TerrainData::AlphamapCell(float x, float z) const {
+    return {static_cast<int>(InverseLerp(0, width, x) * static_cast<float>(alphamapWidth)),
+            static_cast<int>(InverseLerp(0, length, z) * static_cast<float>(alphamapHeight))};
+}
+
 float TerrainData::SurfaceHeight(float x, float z) const {
     const Vec2 grid = Vec2(Clamp01(x / width), Clamp01(z / length)) * Vec2(heightmapWidth - 1, heightmapHeight - 1);
     const glm::ivec2 cell(grid);

@@ -22,6 +22,8 @@ struct TerrainData {
     float LayerWeight(int x, int z, int layer) const;
     /// The height of the surface at a point given in metres from the corner.
     float SurfaceHeight(float x, float z) const;
+    /// The alphamap's cell under a point given in metres from the corner.
+    glm::ivec2 AlphamapCell(float x, float z) const;
 
     static void Describe(TypeBuilder<TerrainData>& type);
 };

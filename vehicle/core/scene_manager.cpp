@@ -39,10 +39,9 @@ void BringToRest(Zolt_CarController& car) {
 int Zolt_SceneManager::Terrains::LayerAt(Vec3 position) const {
     const TerrainData& data = *mTerrainData;
     const Vec3 local = position - terrain->Owner().Position();
-    const auto x = static_cast<int>(InverseLerp(0, data.width, local.x) * static_cast<float>(data.alphamapWidth));
-    const auto z = static_cast<int>(InverseLerp(0, data.length, local.z) * static_cast<float>(data.alphamapHeight));
+    const glm::ivec2 cell = data.AlphamapCell(local.x, local.z);
     for (int layer = data.alphamapLayers - 1; layer > 0; --layer) {
-        if (data.LayerWeight(x, z, layer) > 0) return layer;
+        if (data.LayerWeight(cell.x, cell.y, layer) > 0) return layer;
     }
     return 0;
 }

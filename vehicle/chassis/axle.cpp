@@ -144,7 +144,7 @@ void Zolt_Axle::Describe(TypeBuilder<Zolt_Axle>& type) {
 void Zolt_Axles::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
 const std::vector<Ref<Zolt_Axle>>& Zolt_Axles::Axles() {
-    std::erase(axles_, Ref<Zolt_Axle>());
+    std::erase_if(axles_, [](Ref<Zolt_Axle> axle) { return !axle; });
     if (axles_.empty()) axles_ = Owner().GetAllInChildren<Zolt_Axle>(Include::Inactive);
     return axles_;
 }

@@ -24,10 +24,23 @@ namespace {
 
 using AxleList = Zolt_MainComponent::AxleList;
 
-float Average(const AxleList& axles, float Zolt_Axle::*input) {
+/// Calls `visit` with each axle that has that role, as the car's lists of them hold them, and returns their number.
+template <class Visit>
+size_t ForEachAxleThat(const AxleList& axles, bool Zolt_Axle::*role, const Visit& visit) {
+    size_t count = 0;
+    for (const Ref<Zolt_Axle>& handle : axles) {
+        const Zolt_Axle* axle = handle.Get();
+        if (!axle || !(axle->*role)) continue;
+        visit(*axle);
+        ++count;
+    }
+    return count;
+}
+
+float Average(const AxleList& axles, bool Zolt_Axle::*role, float Zolt_Axle::*input) {
     float sum = 0;
-    for (const Ref<Zolt_Axle> axle : axles) sum += *axle.*input;
-    return sum / static_cast<float>(std::clamp<size_t>(axles.size(), 1, 20));
+    const size_t count = ForEachAxleThat(axles, role, [&](const Zolt_Axle& axle) { sum += axle.*input; });
+    return sum / static_cast<float>(std::clamp<size_t>(count, 1, 20));
 }
 
 struct AverageWheel {
@@ -37,16 +50,16 @@ struct AverageWheel {
     float KmhAt(float wheelRPM) const { return wheelRPM * radius * 2 * kPi * 60 / 1000; }
 };
 
-AverageWheel AverageWheelOf(const AxleList& axles) {
+AverageWheel AverageDrivenWheel(const AxleList& axles) {
     AverageWheel sum;
-    for (const Ref<Zolt_Axle> axle : axles) {
-        axle->ForEachWheel([&sum](Zolt_WheelCollider& wheel) {
+    const size_t driven = ForEachAxleThat(axles, &Zolt_Axle::isPower, [&sum](const Zolt_Axle& axle) {
+        axle.ForEachWheel([&sum](Zolt_WheelCollider& wheel) {
             if (!wheel.IsWorking()) return;
             sum.rpm += std::abs(wheel.WheelCollider()->Rpm());
             sum.radius += wheel.WheelCollider()->radius;
         });
-    }
-    const auto count = static_cast<float>(std::clamp<size_t>(axles.size() * 2, 1, 40));
+    });
+    const auto count = static_cast<float>(std::clamp<size_t>(driven * 2, 1, 40));
     return {sum.rpm > 0.1f ? sum.rpm / count : sum.rpm, sum.radius >= 0.1f ? sum.radius / count : sum.radius};
 }
 
@@ -187,10 +200,11 @@ void Zolt_CarController::ReadPlayerInputs() {
 
 void Zolt_CarController::ReadVehicleInputs() {
     fuelInput_V = Engine() ? Engine()->fuelInput : 0;
-    throttleInput_V = Average(PoweredAxles(), &Zolt_Axle::throttleInput);
-    brakeInput_V = Average(BrakedAxles(), &Zolt_Axle::brakeInput);
-    steerInput_V = Average(SteeredAxles(), &Zolt_Axle::steerInput);
-    handbrakeInput_V = Average(HandbrakedAxles(), &Zolt_Axle::handbrakeInput);
+    const AxleList& axles = stepOrder_.axles;
+    throttleInput_V = Average(axles, &Zolt_Axle::isPower, &Zolt_Axle::throttleInput);
+    brakeInput_V = Average(axles, &Zolt_Axle::isBrake, &Zolt_Axle::brakeInput);
+    steerInput_V = Average(axles, &Zolt_Axle::isSteer, &Zolt_Axle::steerInput);
+    handbrakeInput_V = Average(axles, &Zolt_Axle::isHandbrake, &Zolt_Axle::handbrakeInput);
     clutchInput_V = Clutch() ? Clutch()->clutchInput : 0;
     gearInput_V = Gearbox() ? Gearbox()->gearInput : 0;
     const Ref<Zolt_Nos> nos = Zolt_OtherAddons::Of<Zolt_Nos>(*this);
@@ -237,7 +251,7 @@ void Zolt_CarController::ReadSpeed() {
 }
 
 void Zolt_CarController::ReadSpeeds() {
-    const AverageWheel wheel = AverageWheelOf(PoweredAxles());
+    const AverageWheel wheel = AverageDrivenWheel(stepOrder_.axles);
     tractionWheelRPM2EngineRPM = wheel.rpm * differentialRatio * currentGearRatio * (1 - clutchInput_V) * gearInput_V;
     wheelRPM2Speed = wheel.KmhAt(wheel.rpm);
     targetWheelSpeedForCurrentGear = wheel.KmhAt(engineRPM / currentGearRatio / differentialRatio);

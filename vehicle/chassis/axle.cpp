@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/behavior_type.h"
 #include "vehicle/core/car_controller.h"
 
 namespace {
@@ -155,4 +156,13 @@ void Zolt_Axles::Add(Zolt_Axle& axle) {
 
 void Zolt_Axles::Describe(TypeBuilder<Zolt_Axles>& type) {
     type.Base<Zolt_Component>().Property("Axles", &Zolt_Axles::Axles);
+}
+
+void Zolt_Axles::ApplyBehavior(const Zolt_BehaviorType& preset) {
+    if (Axles().size() < 2) return;
+    for (const Ref<Zolt_Axle> axle : Axles()) {
+        axle->antirollForce = std::max(axle->antirollForce, preset.antiRollMinimum);
+        Zolt_BehaviorType::PullInto(axle->steerSpeed, preset.steeringSpeedMinimum, preset.steeringSpeedMaximum);
+        axle->ForEachWheel([&preset](Zolt_WheelCollider& wheel) { wheel.ApplyBehavior(preset); });
+    }
 }

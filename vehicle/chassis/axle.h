@@ -73,6 +73,8 @@ public:
     const std::vector<Ref<Zolt_Axle>>& Axles();
     /// Does nothing for an axle that is listed already.
     void Add(Zolt_Axle& axle);
+    /// The anti-roll floor and steering speed of each axle, and the tyres of its wheels. Not for a single axle.
+    void ApplyBehavior(const Zolt_BehaviorType& preset) override;
 
     static void Describe(TypeBuilder<Zolt_Axles>& type);
 

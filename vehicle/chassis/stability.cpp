@@ -4,6 +4,7 @@
 #include "vehicle/chassis/aero_dynamics.h"
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/behavior_type.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/settings.h"
 
@@ -37,6 +38,22 @@ void Zolt_Stability::RegisterWith(Zolt_CarController& car) { car.SetPart(*this);
 const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::poweredAxles() { return CarController()->PoweredAxles(); }
 const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::steeringAxles() { return CarController()->SteeredAxles(); }
 const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::brakedAxles() { return CarController()->BrakedAxles(); }
+
+void Zolt_Stability::ApplyBehavior(const Zolt_BehaviorType& preset) {
+    ABS = preset.ABS;
+    ESP = preset.ESP;
+    TCS = preset.TCS;
+    steeringHelper = preset.steeringHelper;
+    tractionHelper = preset.tractionHelper;
+    angularDragHelper = preset.angularDragHelper;
+    turnHelper = preset.turnHelper;
+    using Preset = Zolt_BehaviorType;
+    Preset::PullInto(steerHelperStrength, preset.steeringHelperStrengthMinimum, preset.steeringHelperStrengthMaximum);
+    Preset::PullInto(tractionHelperStrength, preset.tractionHelperStrengthMinimum,
+                     preset.tractionHelperStrengthMaximum);
+    Preset::PullInto(angularDragHelperStrength, preset.angularDragHelperMinimum, preset.angularDragHelperMaximum);
+    Preset::PullInto(turnHelperStrength, preset.turnHelperStrengthMinimum, preset.turnHelperStrengthMaximum);
+}
 
 void Zolt_Stability::Reload() { ABSEngaged = ESPEngaged = TCSEngaged = false; }
 

@@ -51,6 +51,7 @@ public:
     const std::vector<Ref<Zolt_Axle>>& brakedAxles();
 
     void Reload() override;
+    void ApplyBehavior(const Zolt_BehaviorType& preset) override;
     /// The aids, then the helpers. The car runs it.
     void Step(Zolt_CarController& car);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/chassis/axle.h"
+#include "vehicle/core/behavior_type.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/ground_materials.h"
 #include "vehicle/core/scene_manager.h"
@@ -298,4 +299,19 @@ void Zolt_WheelCollider::Describe(TypeBuilder<Zolt_WheelCollider>& type) {
         .Property("WheelCollider", &Self::WheelCollider)
         .Method("Deflate", &Self::Deflate)
         .Method("Inflate", &Self::Inflate);
+}
+
+void Zolt_WheelCollider::ApplyBehavior(const Zolt_BehaviorType& preset) {
+    driftMode = preset.driftMode;
+    if (Owner().LocalPosition().z > 0) {
+        SetFrictionCurvesForward(preset.forwardExtremumSlip_F, preset.forwardExtremumValue_F,
+                                 preset.forwardAsymptoteSlip_F, preset.forwardAsymptoteValue_F);
+        SetFrictionCurvesSideways(preset.sidewaysExtremumSlip_F, preset.sidewaysExtremumValue_F,
+                                  preset.sidewaysAsymptoteSlip_F, preset.sidewaysAsymptoteValue_F);
+    } else {
+        SetFrictionCurvesForward(preset.forwardExtremumSlip_R, preset.forwardExtremumValue_R,
+                                 preset.forwardAsymptoteSlip_R, preset.forwardAsymptoteValue_R);
+        SetFrictionCurvesSideways(preset.sidewaysExtremumSlip_R, preset.sidewaysExtremumValue_R,
+                                  preset.sidewaysAsymptoteSlip_R, preset.sidewaysAsymptoteValue_R);
+    }
 }

@@ -75,6 +75,8 @@ public:
     void CutTractionTCS(float intensity);
     void CutBrakeABS(float intensity);
 
+    /// The drift mode and the friction curves for this end of the car.
+    void ApplyBehavior(const Zolt_BehaviorType& preset) override;
     void SetFrictionCurvesForward(float extremumSlip, float extremumValue, float asymptoteSlip, float asymptoteValue);
     void SetFrictionCurvesSideways(float extremumSlip, float extremumValue, float asymptoteSlip, float asymptoteValue);
 

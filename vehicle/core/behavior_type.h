@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/curve.h"
-#include "vehicle/drivetrain/differential.h"
+#include "vehicle/core/differential_type.h"
+
+class Zolt_CarController;
 
 /// A driving preset. A car's own value that lies outside a minimum and maximum pair is pulled to the nearer bound.
 struct Zolt_BehaviorType {
@@ -20,7 +22,7 @@ struct Zolt_BehaviorType {
     float steeringSensitivity = 1;
     bool counterSteering = true;
     bool limitSteering = true;
-    Zolt_Differential::DifferentialType differentialType = Zolt_Differential::DifferentialType::Limited;
+    Zolt_DifferentialType differentialType = Zolt_DifferentialType::Limited;
 
     float counterSteeringMinimum = 0;
     float counterSteeringMaximum = 1;
@@ -61,6 +63,11 @@ struct Zolt_BehaviorType {
 
     /// Copies the preset into the parts that the car has.
     void ApplyTo(Zolt_CarController& car) const;
+    /// Pulls `value` into a minimum and maximum pair. Unlike `std::clamp`, this is safe with bounds that a settings
+    /// file has the wrong way round.
+    static void PullInto(float& value, float minimum, float maximum) {
+        value = value < minimum ? minimum : std::min(value, maximum);
+    }
 
     static void Describe(TypeBuilder<Zolt_BehaviorType>& type);
 };

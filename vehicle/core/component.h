@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+struct Zolt_BehaviorType;
 class Zolt_CarController;
 class Zolt_GroundMaterials;
 class Zolt_Settings;
@@ -51,6 +52,8 @@ public:
     virtual void Reload() {}
     /// Whether this part holds the car's brakes on, as a gearbox standing at P does.
     virtual bool HoldsBrakesOn() const { return false; }
+    /// Takes this part's share of a driving preset.
+    virtual void ApplyBehavior(const Zolt_BehaviorType& /*preset*/) {}
 
     static void Describe(TypeBuilder<Zolt_Component>& type);
 

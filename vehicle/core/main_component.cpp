@@ -7,10 +7,10 @@
 
 namespace {
 
-/// A part as scripts and the inspector see it, which this file need not know: the one that has registered.
+/// A part as scripts and the inspector see it, which this file need not know.
 template <class T>
 Ref<Component> Registered(const Zolt_MainComponent& car) {
-    return car.RegisteredPart<T>();
+    return car.FindPart<T>();
 }
 
 }  // namespace

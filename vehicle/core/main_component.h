@@ -49,6 +49,11 @@ public:
     Zolt_Component* RegisteredPart() const {
         return parts_.Registered<T, Zolt_Component>();
     }
+    /// What `Part<T>()` finds, seen as a part, for a caller to which `T` is only declared.
+    template <class T>
+    Zolt_Component* FindPart() const {
+        return parts_.Find<T, Zolt_Component>(Owner());
+    }
     template <class T>
     void SetPart(T& part) {
         parts_.Set(part);

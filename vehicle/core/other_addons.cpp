@@ -2,10 +2,10 @@
 
 namespace {
 
-/// An add-on as scripts and the inspector see it, which this file need not know: the one that has registered.
+/// An add-on as scripts and the inspector see it, which this file need not know.
 template <class T>
 Ref<Component> Registered(const Zolt_OtherAddons& holder) {
-    return holder.RegisteredAddon<T>();
+    return holder.FindAddon<T>();
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ public:
     bool HasRegistered() const {
         return addons_.Holds<T>();
     }
-    /// As `Zolt_MainComponent::RegisteredPart`.
+    /// As `Zolt_MainComponent::FindPart`.
     template <class T>
-    Zolt_Component* RegisteredAddon() const {
-        return addons_.Registered<T, Zolt_Component>();
+    Zolt_Component* FindAddon() const {
+        return addons_.Find<T, Zolt_Component>(Owner());
     }
 
     // Templates only so that a caller needs just the headers of the add-ons that it uses.

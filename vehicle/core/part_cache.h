@@ -4,7 +4,18 @@
 
 #include "engine/scene/component.h"
 
+/// The name that a class's description goes by, for a class that need only be declared here.
+template <class T>
+std::string_view DeclaredName() {
+    static const std::string_view signature = __PRETTY_FUNCTION__;  // "... [with T = Zolt_Engine; ...]"
+    const size_t start = signature.find("T = ") + 4;
+    return signature.substr(start, signature.find_first_of(";]", start) - start);
+}
+
 namespace Zolt_TryGetComponentInChildren {
+
+/// As `Get`, by the name of the class: a component of that class or one derived from it.
+Component* Named(const SceneObject& parent, std::string_view className);
 
 /// The `T` of the first direct child that has one. Grandchildren are not searched.
 template <class T>
@@ -43,6 +54,12 @@ public:
     template <class T, class Base = Component>
     Base* Registered() const {
         return dynamic_cast<Base*>(std::get<Slot<T>>(slots_).part.Id().Find());
+    }
+    /// As `Get`, for a caller to which `T` is only declared: the search goes by the class's name and is not kept.
+    template <class T, class Base = Component>
+    Base* Find(const SceneObject& holder) const {
+        if (Base* part = Registered<T, Base>()) return part;
+        return dynamic_cast<Base*>(Zolt_TryGetComponentInChildren::Named(holder, DeclaredName<T>()));
     }
 
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/behavior_type.h"
 #include "vehicle/core/car_controller.h"
 
 namespace {
@@ -15,6 +16,8 @@ float UnsignedRPM(Ref<Zolt_WheelCollider> wheel) {
 void Zolt_Differential::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
 void Zolt_Differential::Reload() { ResetPlainState(*this); }
+
+void Zolt_Differential::ApplyBehavior(const Zolt_BehaviorType& preset) { differentialType = preset.differentialType; }
 
 void Zolt_Differential::ReceiveOutput(Zolt_Output output) {
     if (!overrideDifferential) receivedTorqueAsNM = output.NM;

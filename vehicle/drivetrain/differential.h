@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vehicle/core/differential_type.h"
 #include "vehicle/drivetrain/output.h"
 
 class Zolt_Axle;
@@ -7,7 +8,7 @@ class Zolt_Axle;
 /// Multiplies the torque by the final drive and splits it between one axle's wheels, the faster of which gets less.
 class Zolt_Differential final : public Zolt_DrivenLink {
 public:
-    enum class DifferentialType { Open, Limited, FullLocked, Direct };
+    using DifferentialType = Zolt_DifferentialType;
 
     bool overrideDifferential = false;  ///< The outputs come from `OverrideDifferential`.
     DifferentialType differentialType = DifferentialType::Limited;
@@ -25,6 +26,7 @@ public:
     void ReceiveOutput(Zolt_Output output) override;
     void OverrideDifferential(float targetOutputLeft, float targetOutputRight);
     void Reload() override;
+    void ApplyBehavior(const Zolt_BehaviorType& preset) override;
     /// Splits the torque between the connected axle's wheels. The car runs it.
     void Step();
 

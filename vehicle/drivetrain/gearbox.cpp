@@ -1,5 +1,6 @@
 #include "vehicle/drivetrain/gearbox.h"
 
+#include "vehicle/core/behavior_type.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/drivetrain/engine.h"
 
@@ -15,6 +16,11 @@ constexpr float kFastestIntoReverse = 20;  ///< km/h.
 void Zolt_Gearbox::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
 
 void Zolt_Gearbox::Reload() { ResetPlainState(*this); }
+
+void Zolt_Gearbox::ApplyBehavior(const Zolt_BehaviorType& preset) {
+    shiftThreshold = preset.gearShiftingThreshold;
+    Zolt_BehaviorType::PullInto(shiftingTime, preset.gearShiftingDelayMinimum, preset.gearShiftingDelayMaximum);
+}
 
 bool Zolt_Gearbox::IsInPark() const {
     return transmissionType == TransmissionType::Automatic_DNRP && automaticGearSelector == Selector::P;

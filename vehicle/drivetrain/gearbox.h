@@ -53,6 +53,7 @@ public:
     bool HasGear(int gear) const { return gear >= 0 && gear < std::ssize(gearRatios); }
     void Reload() override;
     bool HoldsBrakesOn() const override { return IsInPark(); }
+    void ApplyBehavior(const Zolt_BehaviorType& preset) override;
     /// Counts down the pause after a shift, shifts by itself and passes the torque on. The car runs it.
     void Step(const Zolt_CarController& car);
 

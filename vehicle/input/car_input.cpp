@@ -2,6 +2,7 @@
 
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/behavior_type.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input/input_manager.h"
@@ -38,6 +39,14 @@ float LimitedBySlide(float steering, float slide) {
 }  // namespace
 
 void Zolt_Input::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+
+void Zolt_Input::ApplyBehavior(const Zolt_BehaviorType& preset) {
+    steeringCurve = preset.steeringCurve;
+    steeringLimiter = preset.limitSteering;
+    counterSteering = preset.counterSteering;
+    Zolt_BehaviorType::PullInto(counterSteerFactor, preset.counterSteeringMinimum, preset.counterSteeringMaximum);
+    ResetInputs();
+}
 
 void Zolt_Input::OnCreate() {
     Zolt_Component::OnCreate();

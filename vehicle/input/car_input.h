@@ -39,6 +39,7 @@ public:
     void DisableOverrideInputs() { overridePlayerInputs = false; }
     void ResetInputs();
     void Reload() override { ResetInputs(); }
+    void ApplyBehavior(const Zolt_BehaviorType& preset) override;
     /// Takes the driver's inputs and shapes them. The car runs it first in each of its steps.
     void Step(Zolt_CarController& car);
 

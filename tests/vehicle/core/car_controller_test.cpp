@@ -6,6 +6,7 @@
 #include "vehicle/core/events.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/zolt.h"
+#include "vehicle/drivetrain/clutch.h"
 #include "vehicle/drivetrain/engine.h"
 
 using testing::Contains, testing::ElementsAre, testing::StartsWith;
@@ -22,9 +23,14 @@ TEST_F(VehicleTest, PartsRegisterAtAnyDepthOrAreDisabled) {
         engine = root.AddChild("Bay").AddChild("Engine").Add<Zolt_Engine>();
         axle = root.AddChild("Axle").Add<Zolt_Axle>();
         tank = root.AddChild("Tank").Add<Zolt_FuelTank>();
+        const Zolt_Clutch& clutch = root.AddChild("Clutch").Add<Zolt_Clutch>();
+        // Nothing has registered yet, so a finder that knows only the class's name looks at the direct children.
+        EXPECT_EQ(car->FindPart<Zolt_Clutch>(), &clutch);
+        EXPECT_FALSE(car->FindPart<Zolt_Engine>());
     });
     RunFrames(5);
     EXPECT_EQ(car->Engine(), engine);
+    EXPECT_EQ(car->FindPart<Zolt_Engine>(), engine.Get());
     EXPECT_FALSE(axle->Enabled());
     EXPECT_FALSE(tank->Enabled());
     EXPECT_FALSE(car->IsGrounded());

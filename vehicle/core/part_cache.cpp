@@ -1,0 +1,12 @@
+#include "vehicle/core/part_cache.h"
+
+Component* Zolt_TryGetComponentInChildren::Named(const SceneObject& parent, std::string_view className) {
+    const TypeInfo* type = FindType(className);
+    if (!type) return nullptr;
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        for (const auto& component : parent.Child(i).Components()) {
+            if (component->Type().IsA(*type)) return component.get();
+        }
+    }
+    return nullptr;
+}

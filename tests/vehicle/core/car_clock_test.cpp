@@ -52,6 +52,26 @@ TEST_F(VehicleTest, TheSameInputsDriveTheSameAtEveryFrameRate) {
     EXPECT_GT(speeds.front(), 20) << "the script really drove";
 }
 
+TEST_F(VehicleTest, APartsPlaceAmongItsSiblingsDoesNotChangeHowTheCarDrives) {
+    std::vector<uint64_t> hashes;
+    for (const bool reversed : {false, true}) {
+        RestartEmpty();
+        AddGround();
+        Zolt_CarController& car = AddCar({}, {}, [reversed](const RunningGear& gear) {
+            if (!reversed) return;
+            // The wheels, the aids and the aerodynamics are then created first, and the input last.
+            SceneObject& root = gear.car->Owner();
+            for (int i = 0; i < root.ChildCount(); ++i) root.Child(root.ChildCount() - 1).SetSiblingIndex(i);
+        });
+        for (int step = 0; step < 400; ++step) {
+            car.Inputs()->OverrideInputs(Script(step * Time::FixedDelta()));
+            RunFrames(1, Time::FixedDelta());
+        }
+        hashes.push_back(StateHash(car));
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
+
 class CarClockTest : public CarTest {
 protected:
     /// Rolling in gear with no pedal, at a frame boundary that is also a step boundary.

@@ -18,21 +18,22 @@ public:
     bool isSteer = false;
     bool isBrake = false;
     bool isHandbrake = false;
+    // Factors on what this axle passes to its wheels.
     float powerMultiplier = 1;
     float steerMultiplier = 1;
     float brakeMultiplier = 1;
     float handbrakeMultiplier = 1;
 
-    float throttleInput = 0;
-    float brakeInput = 0;
-    float steerInput = 0;
-    float handbrakeInput = 0;
-    float steerAngle = 0;  ///< Positive to the right.
-    float steerSpeed = 1;
-    bool isGrounded = false;
-    float maxBrakeTorque = 3500;
-    float maxSteerAngle = 40;
-    float tractionHelpedSidewaysStiffness = 1;
+    float throttleInput = 0;      ///< 0 to 1.
+    float brakeInput = 0;         ///< 0 to 1.
+    float steerInput = 0;         ///< -1 (full left) to 1 (full right).
+    float handbrakeInput = 0;     ///< 0 to 1.
+    float steerAngle = 0;         ///< Positive to the right.
+    float steerSpeed = 1;         ///< Factor on the 150 degrees a second at which the wheels turn to the wheel's ask.
+    bool isGrounded = false;      ///< Either wheel touched the ground in the last step.
+    float maxBrakeTorque = 3500;  ///< Shared evenly by the two wheels.
+    float maxSteerAngle = 40;     ///< At full lock.
+    float tractionHelpedSidewaysStiffness = 1;  ///< Factor on the wheels' sideways grip, set by the traction helper.
     float producedMotorTorqueNM_Left = 0;
     float producedMotorTorqueNM_Right = 0;
     float producedBrakeTorqueNM = 0;

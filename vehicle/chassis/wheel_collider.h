@@ -18,25 +18,26 @@ public:
     int groundIndex = 0;  ///< For `Zolt_GroundMaterials::Entry`.
 
     // This step's requests so far; torques in N·m.
-    float motorTorque = 0;
+    float motorTorque = 0;  ///< Positive drives forward.
     float brakeTorque = 0;
-    float handbrakeInput = 0;
-    float cutTractionTCS = 0;
-    float cutBrakeABS = 0;
+    float handbrakeInput = 0;  ///< Each N·m of handbrake adds 1/1000, up to 1 a request; 1 takes a fifth of the grip.
+    float cutTractionTCS = 0;  ///< 0 to 1: the share of a spinning wheel's drive that the traction control takes away.
+    float cutBrakeABS = 0;     ///< 0 to 1: the share of the brake torque that the anti-lock brakes let off.
 
     Ref<SceneObject> wheelModel;  ///< Replaced at start by a pivot at its centre.
-    float width = 0.25f;
-    float wheelRotation = 0;  ///< Degrees.
-    float camber = 0;
-    float caster = 0;
-    float offset = 0;  ///< Of the model, towards the middle of the car.
+    float width = 0.25f;          ///< m, of the tread: the width of its skid marks.
+    float wheelRotation = 0;      ///< Degrees that the model has rolled, forward positive.
+    // The model's lean, in degrees; the physics wheel stays upright.
+    float camber = 0;  ///< Positive leans the top of the wheel in towards the car's middle.
+    float caster = 0;  ///< About the car's right axis, mirrored between the sides.
+    float offset = 0;  ///< m, of the model, towards the middle of the car.
 
     // Smoothed over about a tenth of a second, with the signs of `WheelHit`.
     float totalSlip = 0;
     float wheelSlipAmountSideways = 0;
     float wheelSlipAmountForward = 0;
     float bumpForce = 0;  ///< How much the load grew in the last step, in newtons.
-    float oldForce = 0;
+    float oldForce = 0;   ///< N, the load in the step before.
 
     bool drawSkid = true;
     int lastSkidmark = -1;
@@ -57,7 +58,7 @@ public:
     float maxForwardStiffnessForDrift = 1.25f;
     float minSidewaysStiffnessForDrift = 0.45f;
     float maxSidewaysStiffnessForDrift = 1;
-    float sqrVel = 0;
+    float sqrVel = 0;  ///< How far the wheel slides, as the drift mode loosens its grip by it: 0 while it grips.
 
     Ref<::WheelCollider> WheelCollider() {
         if (!wheelCollider_) wheelCollider_ = Owner().Get<::WheelCollider>();

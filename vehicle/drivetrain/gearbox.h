@@ -13,17 +13,17 @@ public:
     static constexpr int kReverse = -1;
     static constexpr int kNeutral = -2;
 
-    bool overrideGear = false;  ///< No automatic shifts.
-    std::vector<float> gearRatios{4.35f, 2.5f, 1.66f, 1.23f, 1.0f, 0.85f};
-    std::vector<float> gearRPMs;
-    int currentGear = 0;
-    float gearInput = 0;  ///< 0 in neutral and park, else 1.
+    bool overrideGear = false;                                              ///< No automatic shifts.
+    std::vector<float> gearRatios{4.35f, 2.5f, 1.66f, 1.23f, 1.0f, 0.85f};  ///< Engine turns to one turn out, by gear.
+    std::vector<float> gearRPMs;  ///< What each gear turns out at the engine's maximum rpm.
+    int currentGear = 0;          ///< 0 is first gear; reverse also uses first gear's ratio.
+    float gearInput = 0;          ///< 0 in neutral and park, else 1.
     bool reverseGearEngaged = false;
     bool neutralGearEngaged = false;
     bool parkGearEngaged = false;
     bool driveGearEngaged = false;
     std::vector<float> targetSpeeds;  ///< The km/h from which each gear may shift up.
-    float shiftingTime = 0.2f;
+    float shiftingTime = 0.2f;        ///< Seconds that each shift takes.
     bool shiftingNow = false;
     bool dontShiftTimer = true;  ///< Automatic shifts wait for `lastTimeShifted` to run out.
     float lastTimeShifted = 0;   ///< Seconds left to wait.
@@ -31,6 +31,7 @@ public:
     TransmissionType transmissionType = TransmissionType::Automatic;
     SemiAutomaticDNRPGear automaticGearSelector = SemiAutomaticDNRPGear::D;
     float shiftThreshold = 0.8f;  ///< Share of its speed band at which a gear shifts up.
+    // Engine rpm at which an automatic gearbox shifts.
     float shiftUpRPM = 5500;
     float shiftDownRPM = 2750;
     Zolt_Event_Output outputEvent;

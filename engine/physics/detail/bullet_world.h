@@ -58,8 +58,18 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    /// Bullet keeps room for 4,096 contact manifolds and pair algorithms, 4 MiB, though a busy city street needs a
+    /// few hundred; beyond its pools it allocates from the heap.
+    static constexpr int kPooledPairs = 512;
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+        return sizes;
+    }
+
     PairFilter pairFilter_;
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{PoolSizes()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -41,8 +41,9 @@ private:
                                                 body.shell->materials);
         body.shell->maxDistance = far.minDistance = kNearDistance;
         far.maxDistance = kDrawDistance;
-        // Its contact shadow grounds it; the sun's would be drawn into the shadow map for hundreds of cars.
-        far.castShadows = false;
+        // Its contact shadow grounds it. The sun's, drawn into the shadow maps for every parked car in their range,
+        // cost a tenth of a frame with shadows.
+        far.castShadows = body.shell->castShadows = false;
         for (const Ref<MeshRenderer> renderer : {body.shell, Ref<MeshRenderer>(far)}) {
             renderer->distanceAnchor = root;
             renderer->materials.at(kCarPaintIndex) = paint;

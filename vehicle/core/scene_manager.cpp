@@ -4,11 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/tasks.h"
 #include "vehicle/camera/vehicle_camera.h"
-#include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/ui/ui_manager.h"
@@ -27,10 +27,9 @@ void BringToRest(Zolt_CarController& car) {
         body->SetVelocity({});
         body->SetAngularVelocity({});
     }
-    for (const Ref<Zolt_WheelCollider> wheel : car.AllWheelColliders()) {
-        if (!wheel || !wheel->WheelCollider()) continue;
-        wheel->WheelCollider()->motorTorque = 0;
-        wheel->WheelCollider()->StopSpinning();
+    for (const Ref<WheelCollider> wheel : car.Owner().GetAllInChildren<WheelCollider>(Include::Inactive)) {
+        wheel->motorTorque = 0;
+        wheel->StopSpinning();
     }
 }
 

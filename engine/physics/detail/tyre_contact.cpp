@@ -26,6 +26,21 @@ Hub::Hub(const WheelCollider& wheel, float seconds) {
     brakeLoss_ = (std::max(wheel.brakeTorque, 0.0f) + wheel.rollingFriction) * seconds * inverseInertia_;
 }
 
+TyreContact::Curve::Curve(const WheelFrictionCurve& curve)
+    : extremumSlip(curve.extremumSlip),
+      inverseExtremumSlip(1 / std::max(curve.extremumSlip, kTiny)),
+      peak(curve.stiffness * curve.extremumValue),
+      asymptote(curve.stiffness * curve.asymptoteValue),
+      asymptoteSaturation(curve.asymptoteSlip * inverseExtremumSlip),
+      inverseEase(asymptoteSaturation > 1 ? 1 / (asymptoteSaturation - 1) : 0) {}
+
+inline float TyreContact::Curve::At(float saturation) const {
+    if (saturation < 1) return peak * saturation * (2 - saturation);
+    if (saturation >= asymptoteSaturation) return asymptote;
+    const float ease = (saturation - 1) * inverseEase;
+    return peak + (asymptote - peak) * (ease * ease * (3 - 2 * ease));
+}
+
 inline void TyreContact::Axis::Aim(const ChassisMotion& chassis, Vec3 along, const Situation& situation) {
     direction = along;
     lever = glm::cross(situation.point - chassis.center, along);
@@ -55,6 +70,10 @@ void TyreContact::Prepare(const ChassisMotion& chassis, const Situation& situati
     substep_ = chassis.substep;
     wheel_ = &situation.wheel;
     hub_ = Hub(*wheel_, substep_);
+    forwardCurve_ = Curve(wheel_->forwardFriction);
+    sidewaysCurve_ = Curve(wheel_->sidewaysFriction);
+    radius_ = wheel_->radius;
+    spinPerImpulse_ = radius_ * hub_.InverseInertia();
     spin_ = situation.spin;
 
     const WheelHit& hit = wheel_->GroundHit();
@@ -77,6 +96,8 @@ void TyreContact::PrepareSuspension(const Situation& situation, float stepSecond
     lowestLiftSpeed_ =
         speedToBumpStop < 0 ? speedToBumpStop : std::min(speedToBumpStop * kBumpStopRecovery, kBumpStopSpeed);
     highestLoadImpulse_ = situation.staticLoad * kHighestGripLoad * substep_;
+    inverseSprungMobility_ = 1 / (1 + damping_ * normal_.mobility);
+    inverseNormalMobility_ = 1 / normal_.mobility;
 }
 
 void TyreContact::WarmStart(ChassisMotion& chassis) const {
@@ -88,25 +109,25 @@ void TyreContact::WarmStart(ChassisMotion& chassis) const {
 
 inline void TyreContact::SolveSuspension(ChassisMotion& chassis) {
     const float speed = normal_.FreeSpeed(chassis);
-    const float sprung = (springImpulse_ - damping_ * speed) / (1 + damping_ * normal_.mobility);
-    const float bumpStop = (lowestLiftSpeed_ - speed) / normal_.mobility;
+    const float sprung = (springImpulse_ - damping_ * speed) * inverseSprungMobility_;
+    const float bumpStop = (lowestLiftSpeed_ - speed) * inverseNormalMobility_;
     normal_.Apply(chassis, std::max({sprung, bumpStop, 0.0f}));
     liftSpeed_ = speed + normal_.impulse * normal_.mobility;
 }
 
 /// `saturation` is the combined slip, with 1 at the extremum.
-inline TyreContact::Grip TyreContact::GripAt(const WheelFrictionCurve& curve, float saturation, float referenceSpeed,
+inline TyreContact::Grip TyreContact::GripAt(const Curve& curve, float saturation, float referenceSpeed,
                                              float loadImpulse) {
     const float slip = saturation * curve.extremumSlip;
-    const float impulse = std::max(curve.Evaluate(slip) * loadImpulse, kTiny * kTiny);
-    const float peak = std::max(curve.extremumValue * curve.stiffness * loadImpulse, impulse);
+    const float impulse = std::max(curve.At(saturation) * loadImpulse, kTiny * kTiny);
+    const float peak = std::max(curve.peak * loadImpulse, impulse);
     return {slip * referenceSpeed / impulse, saturation < 1 ? peak : impulse};
 }
 
 /// Assumes that the brake holds the wheel, and otherwise that it slips at its full torque.
 inline float TyreContact::DriveImpulse(float freeSpeed, Grip grip) const {
-    const float radius = wheel_->radius;
-    const float spinPerImpulse = radius * hub_.InverseInertia();
+    const float radius = radius_;
+    const float spinPerImpulse = spinPerImpulse_;
     const float driven = hub_.Driven(spin_);
     const float locked = std::clamp(-freeSpeed / (forward_.mobility + grip.compliance), -grip.limit, grip.limit);
     const float unbraked = driven - locked * spinPerImpulse;
@@ -118,16 +139,14 @@ inline float TyreContact::DriveImpulse(float freeSpeed, Grip grip) const {
 }
 
 inline void TyreContact::SolveFriction(ChassisMotion& chassis) {
-    const WheelFrictionCurve& forwardCurve = wheel_->forwardFriction;
-    const WheelFrictionCurve& sidewaysCurve = wheel_->sidewaysFriction;
-    const float treadSpeed = spin_ * wheel_->radius;
+    const float treadSpeed = spin_ * radius_;
     const float reference = std::max({std::abs(forwardSpeed_), std::abs(treadSpeed), kStandstillSpeed});
-    const Vec2 sliding{(treadSpeed - forwardSpeed_) / std::max(forwardCurve.extremumSlip, kTiny),
-                       sidewaysSpeed_ / std::max(sidewaysCurve.extremumSlip, kTiny)};
+    const Vec2 sliding{(treadSpeed - forwardSpeed_) * forwardCurve_.inverseExtremumSlip,
+                       sidewaysSpeed_ * sidewaysCurve_.inverseExtremumSlip};
     const float saturation = std::max(glm::length(sliding) / reference, 0.001f);
     const float load = std::min(normal_.impulse, highestLoadImpulse_);
-    const Grip along = GripAt(forwardCurve, saturation, reference, load);
-    const Grip across = GripAt(sidewaysCurve, saturation, reference, load);
+    const Grip along = GripAt(forwardCurve_, saturation, reference, load);
+    const Grip across = GripAt(sidewaysCurve_, saturation, reference, load);
 
     const Vec2 freeSpeed{forward_.FreeSpeed(chassis), sideways_.FreeSpeed(chassis)};
     Vec2 impulse{DriveImpulse(freeSpeed.x, along),
@@ -137,7 +156,7 @@ inline void TyreContact::SolveFriction(ChassisMotion& chassis) {
 
     forward_.Apply(chassis, impulse.x);
     sideways_.Apply(chassis, impulse.y);
-    spin_ = hub_.Advance(spin_, impulse.x * wheel_->radius);
+    spin_ = hub_.Advance(spin_, impulse.x * radius_);
     forwardSpeed_ = freeSpeed.x + impulse.x * forward_.mobility;
     sidewaysSpeed_ = freeSpeed.y + impulse.y * sideways_.mobility;
 }

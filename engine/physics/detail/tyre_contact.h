@@ -98,14 +98,36 @@ private:
         float limit;       ///< The largest impulse.
     };
 
+    /// A friction curve against the combined slip, which is 1 at the extremum, with its stiffness in it. It is made
+    /// once a step, so that the sub-steps divide as little as they can: their divisions follow one another.
+    struct Curve {
+        float extremumSlip = 0;
+        float inverseExtremumSlip = 0;
+        float peak = 0;
+        float asymptote = 0;
+        float asymptoteSaturation = 0;
+        float inverseEase = 0;  ///< Over the saturation between the extremum and the asymptote.
+
+        Curve() = default;
+        explicit Curve(const WheelFrictionCurve& curve);
+        /// Force per unit of load, as `WheelFrictionCurve::Evaluate` gives it at that share of the extremum slip.
+        float At(float saturation) const;
+    };
+
     void PrepareSuspension(const Situation& situation, float stepSeconds);
     void SolveSuspension(ChassisMotion& chassis);
     void SolveFriction(ChassisMotion& chassis);
     float DriveImpulse(float freeSpeed, Grip grip) const;
-    static Grip GripAt(const WheelFrictionCurve& curve, float saturation, float referenceSpeed, float loadImpulse);
+    static Grip GripAt(const Curve& curve, float saturation, float referenceSpeed, float loadImpulse);
 
     const WheelCollider* wheel_ = nullptr;
     Hub hub_;
+    Curve forwardCurve_;
+    Curve sidewaysCurve_;
+    float radius_ = 0;
+    float spinPerImpulse_ = 0;
+    float inverseSprungMobility_ = 0;  // Of the suspension, with its damping.
+    float inverseNormalMobility_ = 0;
     Axis normal_;
     Axis forward_;
     Axis sideways_;

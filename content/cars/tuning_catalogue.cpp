@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "content/cars/car_accessories.h"
+#include "engine/core/guard.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
@@ -75,7 +77,12 @@ Color Underglow(Vec2 p) {
 
 const TuningCatalogue& TuningCatalogue::Get() {
     return *Resources::Shared("Tuning/Catalogue", [] {
-        return std::make_shared<TuningCatalogue>(Resources::Read<TuningCatalogue>("tuning"));
+        auto catalogue = std::make_shared<TuningCatalogue>(Resources::Read<TuningCatalogue>("tuning"));
+        if (std::ssize(catalogue->spoilerPrices) != kSpoilerStyleCount) {
+            throw FatalError(fmt::format("{}: at /spoilerPrices: there are {} spoilers, each with a price",
+                                         (Resources::Directory() / "tuning.json").string(), kSpoilerStyleCount));
+        }
+        return catalogue;
     });
 }
 

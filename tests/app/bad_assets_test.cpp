@@ -39,6 +39,7 @@ constexpr Mistake kMistakes[] = {
     {"Zolt_InputActions.json", "/maps/0/actions/0/name", "\"Gas\"", "Zolt_InputActions.json: Vehicle has no action"},
     {"Zolt_DemoVehicles.json", "/vehicles/1", "\"Demo Car/tractor\"", "Zolt_DemoVehicles.json: at /vehicles/1"},
     {"Zolt_DemoVehicles.json", "/vehicle", "[]", "Zolt_DemoVehicles.json: at /: unknown key vehicle"},
+    {"tuning.json", "/spoilerPrices", "[400, 900, 2200]", "tuning.json: at /spoilerPrices"},
     {"property.json", "", nullptr, "property.json: cannot be opened"},
     {"city.json", "/banks/-", R"({"name": "Third Bank", "center": [0, 0], "facing": 0, "accent": "#000000"})",
      "city.json has 3 banks, and property.json 2"},

@@ -16,10 +16,17 @@ namespace {
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return fs::path(file) += suffix; }
 
-/// At every moment `to` is either the old file or the whole new one.
+/// At every moment `to` is either the old file or the whole new one. A copy cut short by a full disk is removed, so
+/// that it does not keep the room that the game needs.
 void ReplaceWithCopy(const fs::path& from, const fs::path& to) {
     const fs::path partial = WithSuffix(to, ".partial");
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing);
+    try {
+        fs::copy_file(from, partial, fs::copy_options::overwrite_existing);
+    } catch (const fs::filesystem_error&) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw;
+    }
     fs::rename(partial, to);
 }
 
@@ -30,7 +37,7 @@ fs::path UnusedDamagedName(const fs::path& file) {
     }
 }
 
-/// A full disk first, as it is what the player can mend.
+/// In plain words where the player can mend it: the library calls a full disk by several names.
 std::string ReasonFor(const std::exception& error) {
     if (const auto* failure = dynamic_cast<const fs::filesystem_error*>(&error)) {
         const std::error_code code = failure->code();

@@ -32,6 +32,7 @@ void CommitAmongKeys(benchmark::State& state) {
 }
 BENCHMARK(CommitAmongKeys)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+/// 3,000 keys is a save after some hours of trading: each car that has passed through the gallery leaves its keys.
 void OpenSaveWithKeys(benchmark::State& state) {
     const FilledSave save(state.range(0));
     for (auto _ : state) {
@@ -39,6 +40,6 @@ void OpenSaveWithKeys(benchmark::State& state) {
         Store::Open(save.directory);
     }
 }
-BENCHMARK(OpenSaveWithKeys)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSaveWithKeys)->Arg(100)->Arg(3'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/cars/player_cars.h"
 #include "content/cars/rear_view_mirror.h"
 #include "content/character/footsteps.h"
+#include "content/city/city_plan.h"
 #include "content/city/city_scene.h"
 #include "content/effects/effect_templates.h"
 #include "content/highway/highway_plan.h"
@@ -41,8 +42,11 @@ void RegisterContent(Registry& registry) {
     registry.AddScene("boot", BuildBootScene);
     registry.AddScene("city", City::BuildScene);
     registry.AddScene("highway", Highway::BuildScene);
-    // Checked at the start, and not when the player first drives there.
-    registry.AddStartupHook(StartupPhase::EngineLoad, [] { Highway::HighwayPlan::Get(); });
+    // Both plans are checked at the start, whichever scene it opens, and not when the player first drives there.
+    registry.AddStartupHook(StartupPhase::EngineLoad, [] {
+        City::CityPlan::Get();
+        Highway::HighwayPlan::Get();
+    });
     registry.AddScene("proving-ground", BuildProvingGround);
     RegisterPaddockTemplates(registry);
 }

@@ -166,3 +166,25 @@ void Zolt_Axles::ApplyBehavior(const Zolt_BehaviorType& preset) {
         axle->ForEachWheel([&preset](Zolt_WheelCollider& wheel) { wheel.ApplyBehavior(preset); });
     }
 }
+
+void Zolt_Axles::Collect(Role role, std::vector<Ref<Zolt_Axle>>& axles) {
+    static constexpr std::array kRoles{&Zolt_Axle::isPower, &Zolt_Axle::isBrake, &Zolt_Axle::isSteer,
+                                       &Zolt_Axle::isHandbrake};
+    for (const Ref<Zolt_Axle> axle : Axles()) {
+        if (*axle.*kRoles[static_cast<size_t>(role)]) axles.push_back(axle);
+    }
+}
+
+Ref<Zolt_Axle> Zolt_Axles::Outermost(float towardsZ) {
+    if (Axles().size() < 2) return nullptr;
+    Ref<Zolt_Axle> outermost;
+    float farthest = -INFINITY;
+    for (const Ref<Zolt_Axle> axle : Axles()) {
+        if (!axle->leftWheelCollider) continue;
+        const float reach = axle->leftWheelCollider->Owner().LocalPosition().z * towardsZ;
+        if (reach < farthest) continue;
+        farthest = reach;
+        outermost = axle;
+    }
+    return outermost;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vehicle/core/component.h"
+#include "vehicle/core/main_component.h"
 
 class Zolt_WheelCollider;
 
@@ -68,12 +68,15 @@ private:
 };
 
 /// Lists a car's axles.
-class Zolt_Axles final : public Zolt_Component {
+class Zolt_Axles final : public Zolt_Component, public IZolt_AxleSet {
 public:
     /// While the list is empty, it is rebuilt from every axle below this object.
     const std::vector<Ref<Zolt_Axle>>& Axles();
     /// Does nothing for an axle that is listed already.
     void Add(Zolt_Axle& axle);
+    void Collect(Role role, std::vector<Ref<Zolt_Axle>>& axles) override;
+    /// Axles without a left wheel are passed over.
+    Ref<Zolt_Axle> Outermost(float towardsZ) override;
     /// The anti-roll floor and steering speed of each axle, and the tyres of its wheels. Not for a single axle.
     void ApplyBehavior(const Zolt_BehaviorType& preset) override;
 

@@ -1,8 +1,6 @@
 #include "vehicle/core/main_component.h"
 
 #include "engine/physics/rigidbody.h"
-#include "vehicle/chassis/axle.h"
-#include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
 
 namespace {
@@ -11,6 +9,19 @@ namespace {
 template <class T>
 Ref<Component> Registered(const Zolt_MainComponent& car) {
     return car.FindPart<T>();
+}
+
+/// Handles to classes that this file need not know, as scripts and the inspector see them.
+template <class T>
+Ref<Component> Untyped(Ref<T> handle) {
+    return dynamic_cast<Component*>(handle.Id().Find());
+}
+
+template <class T>
+std::vector<Ref<Component>> Untyped(const std::vector<Ref<T>>& handles) {
+    std::vector<Ref<Component>> untyped;
+    for (const Ref<T>& handle : handles) untyped.push_back(Untyped(handle));
+    return untyped;
 }
 
 }  // namespace
@@ -22,55 +33,37 @@ Ref<Rigidbody> Zolt_MainComponent::Rigid() {
     return rigid_;
 }
 
-const std::vector<Ref<Zolt_WheelCollider>>& Zolt_MainComponent::AllWheelColliders() {
-    if (allWheelColliders_.empty()) {
-        allWheelColliders_ = Owner().GetAllInChildren<Zolt_WheelCollider>(Include::Inactive);
-    }
-    return allWheelColliders_;
+IZolt_AxleSet* Zolt_MainComponent::AxleSet() const { return dynamic_cast<IZolt_AxleSet*>(FindPart<Zolt_Axles>()); }
+
+Ref<Zolt_Axle> Zolt_MainComponent::FrontAxle() {
+    IZolt_AxleSet* axles = AxleSet();
+    return axles ? axles->Outermost(1) : nullptr;
 }
 
-Ref<Zolt_Axle> Zolt_MainComponent::FrontAxle() { return OutermostAxle(1); }
-Ref<Zolt_Axle> Zolt_MainComponent::RearAxle() { return OutermostAxle(-1); }
-
-Ref<Zolt_Axle> Zolt_MainComponent::OutermostAxle(float towardsZ) {
-    const Ref<Zolt_Axles> manager = AxleManager();
-    if (!manager || manager->Axles().size() < 2) return nullptr;
-
-    Ref<Zolt_Axle> outermost;
-    float farthest = -INFINITY;
-    for (const Ref<Zolt_Axle> axle : manager->Axles()) {
-        if (!axle->leftWheelCollider) continue;
-        const float reach = axle->leftWheelCollider->Owner().LocalPosition().z * towardsZ;
-        if (reach < farthest) continue;
-        farthest = reach;
-        outermost = axle;
-    }
-    return outermost;
+Ref<Zolt_Axle> Zolt_MainComponent::RearAxle() {
+    IZolt_AxleSet* axles = AxleSet();
+    return axles ? axles->Outermost(-1) : nullptr;
 }
 
 const Zolt_MainComponent::AxleList& Zolt_MainComponent::PoweredAxles() {
-    return Refill(poweredAxles_, &Zolt_Axle::isPower);
+    return Refill(poweredAxles_, IZolt_AxleSet::Role::Power);
 }
 
 const Zolt_MainComponent::AxleList& Zolt_MainComponent::BrakedAxles() {
-    return Refill(brakedAxles_, &Zolt_Axle::isBrake);
+    return Refill(brakedAxles_, IZolt_AxleSet::Role::Brake);
 }
 
 const Zolt_MainComponent::AxleList& Zolt_MainComponent::SteeredAxles() {
-    return Refill(steeredAxles_, &Zolt_Axle::isSteer);
+    return Refill(steeredAxles_, IZolt_AxleSet::Role::Steer);
 }
 
 const Zolt_MainComponent::AxleList& Zolt_MainComponent::HandbrakedAxles() {
-    return Refill(handbrakedAxles_, &Zolt_Axle::isHandbrake);
+    return Refill(handbrakedAxles_, IZolt_AxleSet::Role::Handbrake);
 }
 
-const Zolt_MainComponent::AxleList& Zolt_MainComponent::Refill(AxleList& list, bool Zolt_Axle::*role) {
+const Zolt_MainComponent::AxleList& Zolt_MainComponent::Refill(AxleList& list, IZolt_AxleSet::Role role) {
     list.clear();
-    if (const Ref<Zolt_Axles> manager = AxleManager()) {
-        for (const Ref<Zolt_Axle> axle : manager->Axles()) {
-            if (*axle.*role) list.push_back(axle);
-        }
-    }
+    if (IZolt_AxleSet* axles = AxleSet()) axles->Collect(role, list);
     return list;
 }
 
@@ -102,11 +95,15 @@ void Zolt_MainComponent::Describe(TypeBuilder<Zolt_MainComponent>& type) {
         .Property("Customizer", &Registered<Zolt_Customizer>)
         .Property("LOD", &Registered<Zolt_Lod>)
         .Property("OtherAddonsManager", &Registered<Zolt_OtherAddons>)
-        .Property("AllWheelColliders", &Self::AllWheelColliders)
-        .Property("FrontAxle", &Self::FrontAxle)
-        .Property("RearAxle", &Self::RearAxle)
-        .Property("PoweredAxles", &Self::PoweredAxles)
-        .Property("BrakedAxles", &Self::BrakedAxles)
-        .Property("SteeredAxles", &Self::SteeredAxles)
-        .Property("HandbrakedAxles", &Self::HandbrakedAxles);
+        .Property("AllWheelColliders",
+                  [](const Self& car) {
+                      if (!car.allWheelColliders_.empty()) return Untyped(car.allWheelColliders_);
+                      return Zolt_TryGetComponentInChildren::AllNamed(car.Owner(), DeclaredName<Zolt_WheelCollider>());
+                  })
+        .Property("FrontAxle", [](Self& car) { return Untyped(car.FrontAxle()); })
+        .Property("RearAxle", [](Self& car) { return Untyped(car.RearAxle()); })
+        .Property("PoweredAxles", [](Self& car) { return Untyped(car.PoweredAxles()); })
+        .Property("BrakedAxles", [](Self& car) { return Untyped(car.BrakedAxles()); })
+        .Property("SteeredAxles", [](Self& car) { return Untyped(car.SteeredAxles()); })
+        .Property("HandbrakedAxles", [](Self& car) { return Untyped(car.HandbrakedAxles()); });
 }

@@ -22,6 +22,20 @@ class Zolt_Particles;
 class Zolt_Stability;
 class Zolt_WheelCollider;
 
+/// What the car root asks of its axle manager, which the chassis provides.
+class IZolt_AxleSet {
+public:
+    /// Set on the axles that work their wheels in that way.
+    enum class Role { Power, Brake, Steer, Handbrake };
+
+    virtual ~IZolt_AxleSet() = default;
+    /// Appends the axles that have the role, in the manager's order.
+    virtual void Collect(Role role, std::vector<Ref<Zolt_Axle>>& axles) = 0;
+    /// The axle whose left wheel lies farthest along the car's z axis times `towardsZ`; the later one wins a tie.
+    /// Empty for fewer than two axles.
+    virtual Ref<Zolt_Axle> Outermost(float towardsZ) = 0;
+};
+
 /// The root of a car, through which its parts reach each other. Every part is optional: its getter is then empty.
 class Zolt_MainComponent : public Component, public Zolt_SettingsAccess {
 public:
@@ -78,8 +92,12 @@ public:
     template <class T = Zolt_OtherAddons> Ref<T> OtherAddonsManager() { return Part<T>(); }
     // clang-format on
 
-    /// Every wheel below the root, inactive ones included.
-    const std::vector<Ref<Zolt_WheelCollider>>& AllWheelColliders();
+    /// Every wheel below the root, inactive ones included. A template so that only its callers need the wheel.
+    template <class Wheel = Zolt_WheelCollider>
+    const std::vector<Ref<Wheel>>& AllWheelColliders() {
+        if (allWheelColliders_.empty()) allWheelColliders_ = Owner().GetAllInChildren<Wheel>(Include::Inactive);
+        return allWheelColliders_;
+    }
     void SetAllWheelColliders(std::vector<Ref<Zolt_WheelCollider>> wheels) { allWheelColliders_ = std::move(wheels); }
 
     /// By the position of the left wheels; the later axle wins a tie. Empty on a car with fewer than two axles.
@@ -98,8 +116,8 @@ protected:
     void OnCreate() override;
 
 private:
-    Ref<Zolt_Axle> OutermostAxle(float towardsZ);
-    const AxleList& Refill(AxleList& list, bool Zolt_Axle::*role);
+    IZolt_AxleSet* AxleSet() const;
+    const AxleList& Refill(AxleList& list, IZolt_AxleSet::Role role);
 
     Ref<Rigidbody> rigid_;
     PartCache<Zolt_Input, Zolt_Engine, Zolt_Clutch, Zolt_Gearbox, Zolt_Differential, Zolt_Axles, Zolt_AeroDynamics,

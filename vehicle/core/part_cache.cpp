@@ -10,3 +10,17 @@ Component* Zolt_TryGetComponentInChildren::Named(const SceneObject& parent, std:
     }
     return nullptr;
 }
+
+std::vector<Ref<Component>> Zolt_TryGetComponentInChildren::AllNamed(const SceneObject& root,
+                                                                     std::string_view className) {
+    std::vector<Ref<Component>> found;
+    const TypeInfo* type = FindType(className);
+    if (!type) return found;
+    root.Walk(Include::Inactive, [&](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            if (component->Type().IsA(*type)) found.emplace_back(component.get());
+        }
+        return true;
+    });
+    return found;
+}

@@ -16,6 +16,8 @@ namespace Zolt_TryGetComponentInChildren {
 
 /// As `Get`, by the name of the class: a component of that class or one derived from it.
 Component* Named(const SceneObject& parent, std::string_view className);
+/// Every such component on `root` and below it, inactive ones included, in hierarchy order.
+std::vector<Ref<Component>> AllNamed(const SceneObject& root, std::string_view className);
 
 /// The `T` of the first direct child that has one. Grandchildren are not searched.
 template <class T>

@@ -60,6 +60,10 @@ TEST_F(CarTest, FrontAndRearFollowTheLeftWheels) {
     const Ref<Zolt_Axle> first = car->AxleManager()->Axles()[0];
     const Ref<Zolt_Axle> second = car->AxleManager()->Axles()[1];
     EXPECT_TRUE(car->FrontAxle() == first && car->RearAxle() == second);
+    const Value described = Value::ViewObject(car.Get());  // As scripts see the car.
+    EXPECT_EQ(described.Member("FrontAxle")->AsObject(), first.Get());
+    EXPECT_EQ(described.Member("PoweredAxles")->At(0).AsObject(), second.Get());
+    EXPECT_EQ(described.Member("AllWheelColliders")->Size(), 4);
 
     first->leftWheelCollider->Owner().SetLocalPosition(second->leftWheelCollider->Owner().LocalPosition());
     EXPECT_TRUE(car->FrontAxle() == second && car->RearAxle() == second);

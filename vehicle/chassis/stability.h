@@ -17,6 +17,7 @@ public:
     bool ABS = true;
     bool ESP = true;
     bool TCS = true;
+    // Each aid acts once a slip passes its threshold (a slip as `WheelHit` gives it); its intensity scales how much.
     float engageABSThreshold = 0.35f;
     float engageESPThreshold = 0.5f;
     float engageTCSThreshold = 0.35f;

@@ -5,17 +5,17 @@
 /// Passes the engine's torque on to the degree that it is engaged.
 class Zolt_Clutch final : public Zolt_DrivenLink {
 public:
-    bool overrideClutch = false;  ///< The position comes from `OverrideInput`.
-    float clutchInput = 1;        ///< 0 is engaged, 1 is open.
-    float clutchInputRaw = 1;     ///< What `clutchInput` moves towards.
-    float clutchInertia = 0.125f;
+    bool overrideClutch = false;   ///< The position comes from `OverrideInput`.
+    float clutchInput = 1;         ///< 0 is engaged, 1 is open.
+    float clutchInputRaw = 1;      ///< What `clutchInput` moves towards.
+    float clutchInertia = 0.125f;  ///< Seconds: a quarter of the pedal's smoothing time.
     bool automaticClutch = true;
     bool forceToNeutralWhileShifting = true;
-    bool forceToNeutralWhileHandbraking = true;
-    float engageRPM = 1000;
+    bool forceToNeutralWhileHandbraking = true;  ///< Opens while the handbrake is three quarters on or more.
+    float engageRPM = 1000;                      ///< The automatic clutch engages above this engine rpm, when driving.
     Zolt_Event_Output outputEvent;
     Zolt_Output output;
-    float velocity = 0;
+    float velocity = 0;  ///< Of `clutchInput`, per second, as the smoothing carries it.
 
     void OverrideInput(float targetInput) { clutchInput = clutchInputRaw = targetInput; }
     void Reload() override;

@@ -12,13 +12,14 @@ public:
 
     bool overrideDifferential = false;  ///< The outputs come from `OverrideDifferential`.
     DifferentialType differentialType = DifferentialType::Limited;
-    float limitedSlipRatio = 80;  ///< Per cent by which the limited type evens out the split.
-    float finalDriveRatio = 3.73f;
-    float leftWheelRPM = 0;  ///< Never negative.
+    float limitedSlipRatio = 80;    ///< Per cent by which the limited type evens out the split.
+    float finalDriveRatio = 3.73f;  ///< Gearbox turns to one turn of the wheels.
+    float leftWheelRPM = 0;         ///< Never negative.
     float rightWheelRPM = 0;
-    float wheelSlipRatio = 0;
+    float wheelSlipRatio = 0;      ///< 0 to 1: how much faster one wheel turns than the other, of their sum.
     float leftWheelSlipRatio = 0;  ///< The share of the whole torque that this side gives up.
     float rightWheelSlipRatio = 0;
+    // N·m to each wheel, positive driving forward.
     float outputLeft = 0;
     float outputRight = 0;
     Ref<Zolt_Axle> connectedAxle;

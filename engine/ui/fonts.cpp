@@ -1,8 +1,12 @@
 #include "engine/ui/fonts.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -42,14 +46,32 @@ FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
     throw FatalError(fmt::format("{}: cannot be opened; is its font package installed?", file));
 }
 
+/// A glyph as FreeType rendered it, kept apart from the face that it came from.
+struct Bitmap {
+    glm::ivec2 size{};
+    /// From the origin to the top left, y up.
+    int left = 0;
+    int top = 0;
+    std::vector<uint8_t> pixels;  // Row after row from the top.
+
+    explicit Bitmap(const FT_GlyphSlotRec& slot)
+        : size(slot.bitmap.width, slot.bitmap.rows), left(slot.bitmap_left), top(slot.bitmap_top) {
+        pixels.reserve(static_cast<size_t>(size.x) * size.y);
+        for (int y = 0; y < size.y; ++y) {
+            const uint8_t* row = slot.bitmap.buffer + static_cast<ptrdiff_t>(y) * slot.bitmap.pitch;
+            pixels.insert(pixels.end(), row, row + size.x);
+        }
+    }
+};
+
 /// Copies whatever part of the bitmap falls inside the image.
-void Blit(const FT_Bitmap& bitmap, Image& image, int left, int top) {
-    const int right = std::min(left + static_cast<int>(bitmap.width), image.Width());
-    const int bottom = std::min(top + static_cast<int>(bitmap.rows), image.Height());
+void Blit(const Bitmap& bitmap, Image& image, int left, int top) {
+    const int right = std::min(left + bitmap.size.x, image.Width());
+    const int bottom = std::min(top + bitmap.size.y, image.Height());
     const std::span<uint8_t> bytes = image.Bytes();
     for (int y = std::max(top, 0); y < bottom; ++y) {
         for (int x = std::max(left, 0); x < right; ++x) {
-            bytes[y * image.Width() + x] = bitmap.buffer[(y - top) * bitmap.pitch + x - left];
+            bytes[y * image.Width() + x] = bitmap.pixels[(y - top) * bitmap.size.x + x - left];
         }
     }
 }
@@ -75,19 +97,19 @@ public:
 
     AtlasPage() { stbrp_init_target(&packer_, kSize, kSize, nodes_.data(), kSize); }
 
-    std::optional<GlyphPicture> Add(const FT_GlyphSlotRec& slot) {
+    std::optional<GlyphPicture> Add(const Bitmap& bitmap) {
         // A blank pixel all round keeps neighbours from bleeding in.
-        const glm::ivec2 size(slot.bitmap.width, slot.bitmap.rows);
+        const glm::ivec2 size = bitmap.size;
         stbrp_rect place{};
         place.w = size.x + 2;
         place.h = size.y + 2;
         if (!stbrp_pack_rects(&packer_, &place, 1)) return std::nullopt;
-        Blit(slot.bitmap, texture_->Edit(), place.x + 1, place.y + 1);
+        Blit(bitmap, texture_->Edit(), place.x + 1, place.y + 1);
 
         // Half of that margin is shown, so that edges fade out when the picture does not line up with the pixels.
         const Vec2 extent = Vec2(size) + 1.0f;
         const Vec2 topLeft = Vec2(place.x, place.y) + 0.5f;
-        const Vec2 bottomLeft = Vec2(slot.bitmap_left, slot.bitmap_top - size.y) - 0.5f;
+        const Vec2 bottomLeft = Vec2(bitmap.left, bitmap.top - size.y) - 0.5f;
         return GlyphPicture{
             texture_, {topLeft / float{kSize}, (topLeft + extent) / float{kSize}}, {bottomLeft, bottomLeft + extent}};
     }
@@ -99,19 +121,98 @@ private:
     std::array<stbrp_node, kSize> nodes_{};
 };
 
-class FontLibrary {
+/// FreeType with faces of its own, for one thread.
+class Rasterizer {
 public:
-    FontLibrary() {
+    Rasterizer() {
         if (FT_Init_FreeType(&library_)) throw FatalError("FreeType cannot be started");
     }
-    ~FontLibrary() { FT_Done_FreeType(library_); }
-    FontLibrary(const FontLibrary&) = delete;
-    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~Rasterizer() { FT_Done_FreeType(library_); }
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
 
+    FT_Face Face(uint8_t index) {
+        FT_Face& face = faces_.at(index);
+        if (!face && FT_New_Face(library_, kFaceFiles[index], 0, &face)) ThrowMissingFont(kFaceFiles[index]);
+        return face;
+    }
+
+    Bitmap Render(Glyph glyph, GlyphRendering rendering) {
+        const bool isField = rendering.pixelSize == 0;
+        const float size = isField ? kFieldPixelSize : rendering.pixelSize;
+        FT_Face face = Face(glyph.face);
+        FT_Set_Char_Size(face, 0, ToFixed(size), 72, 72);
+        FT_Load_Glyph(face, glyph.index,
+                      isField || glyph.face == kIconFace ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT);
+
+        const FT_Pos fattening = rendering.outline ? ToFixed(size * kOutlineEms) : 0;
+        FT_Outline_Embolden(&face->glyph->outline, 2 * fattening);
+        FT_Outline_Translate(&face->glyph->outline, ToFixed(rendering.subpixel) - fattening, -fattening);
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
+        // A field made from the bitmap copes with overlapping contours, which one made from the outline does not.
+        if (isField && face->glyph->bitmap.rows > 0) FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF);
+        return Bitmap(*face->glyph);
+    }
+
+private:
+    FT_Library library_ = nullptr;
+    std::array<FT_Face, kFaceFiles.size()> faces_{};
+};
+
+/// Renders distance fields on a thread of its own, ahead of the frame that first shows them: each takes FreeType about
+/// a millisecond, and a street of signs needs dozens.
+class FieldWorker {
+public:
+    ~FieldWorker() {
+        worker_.request_stop();
+        hasWork_.notify_all();
+    }
+
+    /// False if no thread could be started.
+    bool Start() {
+        try {
+            worker_ = std::jthread(std::bind_front(&FieldWorker::Work, this));
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+
+    std::future<Bitmap> Add(Glyph glyph, bool outline) {
+        std::packaged_task<Bitmap()> job(
+            [this, glyph, outline] { return rasterizer_.Render(glyph, {.outline = outline}); });
+        std::future<Bitmap> bitmap = job.get_future();
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+        hasWork_.notify_one();
+        return bitmap;
+    }
+
+private:
+    void Work(const std::stop_token& quit) {
+        std::unique_lock lock(mutex_);
+        while (hasWork_.wait(lock, quit, [this] { return !queue_.empty(); })) {
+            std::packaged_task<Bitmap()> job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    Rasterizer rasterizer_;  // The worker's alone.
+    std::mutex mutex_;
+    std::condition_variable_any hasWork_;
+    std::deque<std::packaged_task<Bitmap()>> queue_;
+    std::jthread worker_;  // Last, so that it is joined before the rest goes.
+};
+
+class FontLibrary {
+public:
     Glyph Find(uint8_t faceIndex, char32_t codepoint) {
         const auto [entry, isNew] = glyphs_.try_emplace(codepoint << 8 | faceIndex);
         if (isNew) {
-            FT_Face face = Face(faceIndex);
+            FT_Face face = rasterizer_.Face(faceIndex);
             const FT_UInt index = FT_Get_Char_Index(face, codepoint);
             FT_Fixed advance = 0;
             FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
@@ -128,61 +229,66 @@ public:
         return icons_[std::string(name)] = icons_["help"];
     }
 
+    void PrepareField(Glyph glyph, bool outline) {
+        const uint64_t key = Key(glyph, {.outline = outline});
+        if (pictures_.contains(key) || preparing_.contains(key)) return;
+        if (!worker_) {
+            worker_ = std::make_unique<FieldWorker>();
+            if (!worker_->Start()) workerFailed_ = true;
+        }
+        if (!workerFailed_) preparing_.emplace(key, worker_->Add(glyph, outline));
+    }
+
     GlyphPicture Picture(Glyph glyph, GlyphRendering rendering) {
-        const auto sizeStep = static_cast<uint64_t>(std::ceil(rendering.pixelSize * kSizeSteps - 0.01f));
-        const auto subpixelStep = static_cast<uint64_t>(rendering.subpixel * kSubpixelSteps);
-        const uint64_t key =
-            sizeStep << 32 | subpixelStep << 28 | uint64_t{rendering.outline} << 24 | glyph.face << 16 | glyph.index;
+        const uint64_t key = Key(glyph, rendering);
         if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
 
+        const auto sizeStep = key >> 32;
         rendering.pixelSize = static_cast<float>(sizeStep) / kSizeSteps;
-        rendering.subpixel = static_cast<float>(subpixelStep) / kSubpixelSteps;
-        GlyphPicture picture = Pack(Render(glyph, rendering));
+        rendering.subpixel = static_cast<float>(key >> 28 & 0xF) / kSubpixelSteps;
+        const std::optional<Bitmap> prepared = Prepared(key);
+        GlyphPicture picture = Pack(prepared ? *prepared : Render(glyph, rendering));
         if (sizeStep == 0)
             picture.bounds = {picture.bounds.min / kFieldPixelSize, picture.bounds.max / kFieldPixelSize};
         return pictures_[key] = picture;
     }
 
-    const FT_GlyphSlotRec& Render(Glyph glyph, GlyphRendering rendering) {
-        const bool isField = rendering.pixelSize == 0;
-        const float size = isField ? kFieldPixelSize : rendering.pixelSize;
-        FT_Face face = Face(glyph.face);
-        FT_Set_Char_Size(face, 0, ToFixed(size), 72, 72);
-        FT_Load_Glyph(face, glyph.index,
-                      isField || glyph.face == kIconFace ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT);
-
-        const FT_Pos fattening = rendering.outline ? ToFixed(size * kOutlineEms) : 0;
-        FT_Outline_Embolden(&face->glyph->outline, 2 * fattening);
-        FT_Outline_Translate(&face->glyph->outline, ToFixed(rendering.subpixel) - fattening, -fattening);
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
-        // A field made from the bitmap copes with overlapping contours, which one made from the outline does not.
-        if (isField && face->glyph->bitmap.rows > 0) FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF);
-        return *face->glyph;
-    }
+    Bitmap Render(Glyph glyph, GlyphRendering rendering) { return rasterizer_.Render(glyph, rendering); }
 
 private:
-    FT_Face Face(uint8_t index) {
-        FT_Face& face = faces_.at(index);
-        if (!face && FT_New_Face(library_, kFaceFiles[index], 0, &face)) ThrowMissingFont(kFaceFiles[index]);
-        return face;
+    static uint64_t Key(Glyph glyph, GlyphRendering rendering) {
+        const auto sizeStep = static_cast<uint64_t>(std::ceil(rendering.pixelSize * kSizeSteps - 0.01f));
+        const auto subpixelStep = static_cast<uint64_t>(rendering.subpixel * kSubpixelSteps);
+        return sizeStep << 32 | subpixelStep << 28 | uint64_t{rendering.outline} << 24 | glyph.face << 16 | glyph.index;
+    }
+
+    /// What the worker made for that key, once it is done.
+    std::optional<Bitmap> Prepared(uint64_t key) {
+        const auto preparing = preparing_.find(key);
+        if (preparing == preparing_.end()) return std::nullopt;
+        Bitmap bitmap = preparing->second.get();
+        preparing_.erase(preparing);
+        return bitmap;
     }
 
     /// A full page is dropped whole: what is still in use finds its way onto the next, and the draw list keeps the old
     /// texture alive for this frame.
-    GlyphPicture Pack(const FT_GlyphSlotRec& slot) {
-        if (slot.bitmap.rows == 0) return {};
-        if (const auto picture = page_ ? page_->Add(slot) : std::nullopt) return *picture;
+    GlyphPicture Pack(const Bitmap& bitmap) {
+        if (bitmap.size.y == 0) return {};
+        if (const auto picture = page_ ? page_->Add(bitmap) : std::nullopt) return *picture;
         pictures_.clear();
         page_ = std::make_unique<AtlasPage>();
-        return page_->Add(slot).value_or(GlyphPicture());
+        return page_->Add(bitmap).value_or(GlyphPicture());
     }
 
-    FT_Library library_ = nullptr;
-    std::array<FT_Face, kFaceFiles.size()> faces_{};
+    Rasterizer rasterizer_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
     std::map<std::string, char32_t, std::less<>> icons_;
     std::unordered_map<uint64_t, GlyphPicture> pictures_;
+    std::unordered_map<uint64_t, std::future<Bitmap>> preparing_;
     std::unique_ptr<AtlasPage> page_;
+    bool workerFailed_ = false;
+    std::unique_ptr<FieldWorker> worker_;  // Last, so that its thread ends before what it fills goes.
 };
 
 PerRun<FontLibrary> fonts;
@@ -198,8 +304,10 @@ Glyph Fonts::Icon(std::string_view name) { return fonts->Find(kIconFace, fonts->
 GlyphPicture Fonts::Rasterize(Glyph glyph, GlyphRendering rendering) { return fonts->Picture(glyph, rendering); }
 
 Image Fonts::IconImage(Glyph icon, int size) {
-    const FT_GlyphSlotRec& slot = fonts->Render(icon, {.pixelSize = static_cast<float>(size)});
+    const Bitmap bitmap = fonts->Render(icon, {.pixelSize = static_cast<float>(size)});
     Image image(size, size, kClear, PixelFormat::Alpha);
-    Blit(slot.bitmap, image, slot.bitmap_left, size - slot.bitmap_top);
+    Blit(bitmap, image, bitmap.left, size - bitmap.top);
     return image;
 }
+
+void Fonts::PrepareField(Glyph glyph, bool outline) { fonts->PrepareField(glyph, outline); }

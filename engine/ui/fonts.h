@@ -41,6 +41,8 @@ Glyph Character(FontWeight weight, char32_t codepoint);
 Glyph Icon(std::string_view name);
 
 GlyphPicture Rasterize(Glyph glyph, GlyphRendering rendering);
+/// Starts to render the glyph's distance field on another thread, for text that is about to be seen in the world.
+void PrepareField(Glyph glyph, bool outline);
 /// White on a transparent square of that many pixels.
 Image IconImage(Glyph icon, int size);
 

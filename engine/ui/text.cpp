@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_block.h"
 
@@ -37,6 +38,16 @@ TextBlock& Text::Shaped() {
 const TextBlock& Text::BrokenIntoLines() {
     Shaped().BreakLines(overflow == TextOverflow::Wrap ? Rectangle().Size().x / fontSize + kFitTolerance : INFINITY);
     return *block_;
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    const Ref<Canvas> canvas = Owner().GetInParent<Canvas>();
+    if (!canvas || canvas->space != CanvasSpace::World) return;
+    for (const TextBlock::Character& character : Shaped().Characters()) {
+        Fonts::PrepareField(character.glyph, false);
+        if (outlineColor.a > 0) Fonts::PrepareField(character.glyph, true);
+    }
 }
 
 float Text::ContentSize(Axis2D axis) {

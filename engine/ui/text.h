@@ -38,6 +38,10 @@ public:
 
     static void Describe(TypeBuilder<Text>& type);
 
+protected:
+    /// In the world, starts the distance fields of its glyphs on their way.
+    void OnEnable() override;
+
 private:
     TextBlock& Shaped();
     const TextBlock& BrokenIntoLines();

@@ -22,6 +22,7 @@ public:
     void BreakLines(float maxWidth);
 
     const std::vector<Line>& Lines() const { return lines_; }
+    std::span<const Character> Characters() const { return characters_; }
     /// Of the longest line, if only the text's own breaks are made.
     float NaturalWidth() const { return naturalWidth_; }
     float Height() const { return static_cast<float>(lines_.size()) * Fonts::kLineHeight; }

@@ -48,7 +48,7 @@ void AddInformer(SceneObject& host, SceneObject& column) {
 
 void AddDrivingHud(const HudLayout& hud) {
     auto& manager = hud.canvas.Add<Zolt_UIManager>();
-    manager.drivingOnly.emplace_back(AddInstrumentCluster(hud.instruments));
+    manager.drivingOnly.emplace_back(AddInstrumentCluster(hud.instruments, hud.rightControls, hud.actions));
     manager.carGetInButton = AddAction(hud, manager, "Get Out Button", "directions_walk", "GetOut");
     manager.cameraButton = AddAction(hud, manager, "Camera Button", "videocam", "ChangeCamera");
     for (const Ref<SceneObject> piece : manager.drivingOnly) piece->SetActive(false);

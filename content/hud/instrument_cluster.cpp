@@ -1,5 +1,7 @@
 #include "content/hud/instrument_cluster.h"
 
+#include <algorithm>
+
 #include "content/ui/ui_kit.h"
 #include "engine/core/time.h"
 #include "vehicle/camera/vehicle_camera.h"
@@ -122,25 +124,41 @@ bool ArePedalsShown() {
     return settings && settings->mobileControllerEnabled;
 }
 
+/// A child's rectangle in its parent's frame.
+Rect RectInParent(SceneObject& object) {
+    const RectTransform& rect = RectTransform::Of(object);
+    const Vec2 pivot(object.LocalPosition());
+    const Rect local = rect.LocalRect();
+    return {pivot + local.min, pivot + local.max};
+}
+
 }  // namespace
+
+Vec2 CabinViewShift::Aside(SceneObject& region, SceneObject& canvas) const {
+    const float room = RectTransform::Of(canvas).Size().x / 2 - RectTransform::Of(region).Size().x / 2 - margin;
+    if (!ArePedalsShown() || !pedals || !sideButtons) return {std::max(room, 0.0f), 0};
+    const Rect own = RectInParent(region);
+    const float lift = RectInParent(*pedals).max.y + margin - own.min.y;
+    const float clear = RectInParent(*sideButtons).min.x - margin - own.max.x;
+    return {std::clamp(clear, 0.0f, std::max(room, 0.0f)), std::max(lift, 0.0f)};
+}
 
 void CabinViewShift::OnFrame() {
     constexpr float kRate = 8;  // Per second.
-    const float wanted = IsCabinView() && !ArePedalsShown() ? 1 : 0;
-    share = MoveTowards(share, wanted, kRate * Time::RealDelta());
-    RectTransform& rect = RectTransform::Of(Owner());
+    share = MoveTowards(share, IsCabinView() ? 1.0f : 0.0f, kRate * Time::RealDelta());
     const Ref<SceneObject> region = Owner().Parent();
     const Ref<SceneObject> canvas = region ? region->Parent() : nullptr;
     if (!canvas) return;
-    const float room = RectTransform::Of(*canvas).Size().x / 2 - RectTransform::Of(*region).Size().x / 2 - margin;
     const float eased = share * share * (3 - 2 * share);
-    rect.SetAnchoredPosition({std::max(room, 0.0f) * eased, 0});
+    RectTransform::Of(Owner()).SetAnchoredPosition(Aside(*region, *canvas) * eased);
 }
 
-SceneObject& AddInstrumentCluster(SceneObject& region) {
+SceneObject& AddInstrumentCluster(SceneObject& region, SceneObject& pedals, SceneObject& sideButtons) {
     SceneObject& cluster = Cover(region, "Instruments");
     cluster.Add<CanvasGroup>().blocksPointer = false;  // A drag that starts here turns the camera.
-    cluster.Add<CabinViewShift>();
+    auto& shift = cluster.Add<CabinViewShift>();
+    shift.pedals = pedals;
+    shift.sideButtons = sideButtons;
     auto& instruments = cluster.Add<Zolt_UI_Instruments>();
     instruments.revColor = kAccent;
     instruments.fuelColor = kInfo;

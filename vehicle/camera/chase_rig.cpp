@@ -13,9 +13,9 @@ constexpr float kWidestAtKmh = 220;
 constexpr float kReversingKmh = 22;
 constexpr float kSwingAfterSeconds = 1;
 
-// With its back to a wall, the camera climbs and looks down over the car.
-constexpr float kCrampedLift = 2.4f;
-constexpr float kCrampedLookDown = 38;
+// With its back to a wall, the camera comes in along its boom and tips a little further down, onto the roof and boot,
+// rather than climbing over the car.
+constexpr float kCrampedLookDown = 10;
 
 // The camera stands back and up, to look over a trailer.
 constexpr float kTowingDistance = 4;
@@ -91,10 +91,7 @@ CameraShot ChaseRig::Shoot(const CameraSubject& car, Vec2 orbit, float zoom) {
     const Ray boom{Pivot(car), FromEuler(boomPitch, yaw, 0) * -kForward};
     EaseRoom(car, car.Clearance(boom.origin, boom.At(length)) / length);
 
-    const Vec3 end = boom.At(length * roomShare_);
-    const Vec3 lifted = end + kUp * (cramped_ * kCrampedLift);
-    return {{MoveTowards(end, lifted, car.Clearance(end, lifted)),
-             FromEuler(boomPitch + kLookDown + cramped_ * kCrampedLookDown, yaw, 0)},
+    return {{boom.At(length * roomShare_), FromEuler(boomPitch + kLookDown + cramped_ * kCrampedLookDown, yaw, 0)},
             Lerp(minimumFOV, maximumFOV, pace)};
 }
 

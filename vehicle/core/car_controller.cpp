@@ -88,7 +88,7 @@ bool Zolt_CarController::HasAI() {
 }
 
 bool Zolt_CarController::IsParked() {
-    const Zolt_Component* gearbox = RegisteredPart<Zolt_Gearbox>();
+    const Zolt_Gearbox* gearbox = Gearbox().Get();
     return gearbox && gearbox->HoldsBrakesOn();
 }
 

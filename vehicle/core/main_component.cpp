@@ -33,7 +33,13 @@ Ref<Rigidbody> Zolt_MainComponent::Rigid() {
     return rigid_;
 }
 
-IZolt_AxleSet* Zolt_MainComponent::AxleSet() const { return dynamic_cast<IZolt_AxleSet*>(FindPart<Zolt_Axles>()); }
+IZolt_AxleSet* Zolt_MainComponent::AxleSet() const {
+    const ObjectId registered = parts_.RegisteredId<Zolt_Axles>();
+    if (registered.Find() && registered == axleSetOwner_) return axleSet_;
+    axleSet_ = dynamic_cast<IZolt_AxleSet*>(FindPart<Zolt_Axles>());
+    axleSetOwner_ = registered;
+    return axleSet_;
+}
 
 Ref<Zolt_Axle> Zolt_MainComponent::FrontAxle() {
     IZolt_AxleSet* axles = AxleSet();

@@ -125,6 +125,10 @@ private:
               Zolt_OtherAddons>
         parts_;
     std::vector<Ref<Zolt_WheelCollider>> allWheelColliders_;
+    // The registered axle manager as the interface, which the parts ask for several times a step: the cast across
+    // to it is dear.
+    mutable ObjectId axleSetOwner_;
+    mutable IZolt_AxleSet* axleSet_ = nullptr;
     AxleList poweredAxles_;
     AxleList brakedAxles_;
     AxleList steeredAxles_;

@@ -52,6 +52,12 @@ public:
         return static_cast<bool>(std::get<Slot<T>>(slots_).part);
     }
 
+    /// Who the remembered part is, empty if none; never searches or casts.
+    template <class T>
+    ObjectId RegisteredId() const {
+        return std::get<Slot<T>>(slots_).part.Id();
+    }
+
     /// The remembered part as a `Base`, for a caller to which `T` is only declared. Never searches.
     template <class T, class Base = Component>
     Base* Registered() const {

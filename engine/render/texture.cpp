@@ -9,9 +9,11 @@ std::function<void(const Texture&)> drawPending;
 Texture::Texture(Image image, TextureSampling sampling) : image_(std::move(image)), sampling_(sampling) {}
 
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
-    auto target =
-        std::make_shared<Texture>(Image(width, height), TextureSampling{TextureWrap::Clamp, TextureFilter::Linear});
+    auto target = std::make_shared<Texture>(Image(), TextureSampling{TextureWrap::Clamp, TextureFilter::Linear});
     target->isTarget_ = true;
+    // Blank until a camera draws into it, and then its pixels are on the card alone: main memory need never hold them.
+    target->pixelsOnCardOnly_ = true;
+    target->cardSize_ = {width, height};
     return target;
 }
 

@@ -67,7 +67,7 @@ private:
     GpuTextureCopy* LiveCopy() const;
     std::optional<Image> ReadDrawn() const;
 
-    mutable Image image_;  // Empty while the pixels are on the card alone.
+    mutable Image image_;  // Empty while the pixels are on the card alone, or are a target's blank.
     TextureSampling sampling_;
     bool isTarget_ = false;
     mutable bool pixelsOnCardOnly_ = false;

@@ -106,7 +106,8 @@ bool SaveFile::TryLoad(SaveEntries& entries) {
     // any other program is set aside rather than given the game's table.
     const bool isNew = !fs::exists(file_) || (fs::is_empty(file_) && !fs::exists(backup_));
     try {
-        database_.emplace(file_, isNew);
+        if (isNew) CreateNewFile();
+        database_.emplace(file_, false);
         database_->ReadAll(
             [&](std::string_view key, Store::StoredValue value) { entries.emplace(key, std::move(value)); });
         return true;
@@ -116,6 +117,15 @@ bool SaveFile::TryLoad(SaveEntries& entries) {
         database_.reset();
         return false;
     }
+}
+
+/// The new file is made whole under another name and then put in place, so that a game killed while making it leaves
+/// either no save or one with its table: never a file without the table, which would look like another program's.
+void SaveFile::CreateNewFile() {
+    const fs::path partial = WithSuffix(file_, ".new");
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(WithSuffix(partial, suffix));
+    { const Database made(partial, true); }
+    fs::rename(partial, file_);
 }
 
 /// The damaged file stays in place until its replacement is whole, so a crash in between loses nothing.

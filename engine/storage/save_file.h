@@ -39,6 +39,7 @@ private:
     void LoadOrRecover(SaveEntries& entries);
     void RestoreMissingFile();
     bool TryLoad(SaveEntries& entries);
+    void CreateNewFile();
     void ReplaceDamagedFile();
     void RefreshBackup();
     void Write(const std::set<std::string>& changedKeys, const SaveEntries& entries);

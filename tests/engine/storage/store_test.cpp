@@ -337,6 +337,28 @@ TEST_F(StoreTest, AKilledGameLeavesOnlyWholeFrames) {
     EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
 }
 
+/// A game killed while it makes its very first save must not leave a file without the table, which the next start
+/// would take for another program's and set aside as damaged.
+TEST_F(StoreTest, AGameKilledWhileMakingItsFirstSaveLeavesNothingDamaged) {
+    RandomStream random(2);
+    for (int round = 0; round < 60; ++round) {
+        Quit();
+        for (const auto& entry : fs::directory_iterator(directory_.Path())) fs::remove_all(entry.path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (Reopen();; RunFrames()) Store::SetInt("round", round);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 3000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Reopen();
+        ASSERT_THAT(TakeLog(LogLevel::Warning), IsEmpty()) << "round " << round;
+        EXPECT_THAT(Store::GetInt("round", round), round);
+    }
+}
+
 }  // namespace
 
 /// A copy of the file made by opening it in the ordinary way takes the game's locks with it: a reader then thinks

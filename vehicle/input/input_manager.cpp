@@ -136,16 +136,18 @@ void Zolt_InputManager::ReadDevices() {
     if (!settings) return;
     if (settings->mobileControllerEnabled) {
         inputs = mobileInputs;
+        steeringByKeys_ = false;
     } else if (settings->useNewInputSystem) {
         inputs = ReadActions(NewInputSystemActions());
-        inputs.steerInput = EaseKeySteering(inputs.steerInput);
+        inputs.steerInput = FollowSteeringKeys(inputs.steerInput);
     } else {
         inputs = ReadLegacyAxes();
+        steeringByKeys_ = false;
         RunLegacyCommands();
     }
 }
 
-float Zolt_InputManager::EaseKeySteering(float steer) {
+float Zolt_InputManager::FollowSteeringKeys(float steer) {
     const bool keyHeld = std::ranges::any_of(std::array{Key::A, Key::D, Key::LeftArrow, Key::RightArrow},
                                              [](Key key) { return Input::IsHeld(key); });
     const float eased = steeringByKeys_ ? keySteer_ : 0;
@@ -154,10 +156,17 @@ float Zolt_InputManager::EaseKeySteering(float steer) {
     } else if (steer != 0 || eased == 0) {
         steeringByKeys_ = false;  // A stick has taken over, or the keys are done.
     }
-    if (!steeringByKeys_) return keySteer_ = steer;
-    const float seconds = steer == 0 ? keyCentreSeconds : keySteerSeconds;
+    keySteerTarget_ = steer;
+    return keySteer_ = steeringByKeys_ ? eased : steer;
+}
+
+void Zolt_InputManager::OnPhysicsStep() {
+    if (overrideInputs || !steeringByKeys_) return;
+    const float target = keySteerTarget_;
+    const float seconds = target == 0 ? keyCentreSeconds : keySteerSeconds;
     // Across the middle at once, as a driver who changes hands.
-    return keySteer_ = MoveTowards(steer * eased < 0 ? 0 : eased, steer, Time::Delta() / std::max(seconds, 1e-3f));
+    const float from = target * keySteer_ < 0 ? 0 : keySteer_;
+    inputs.steerInput = keySteer_ = MoveTowards(from, target, Time::FixedDelta() / std::max(seconds, 1e-3f));
 }
 
 void Zolt_InputManager::Describe(TypeBuilder<Zolt_InputManager>& type) {

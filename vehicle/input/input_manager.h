@@ -90,9 +90,14 @@ private:
     void OnDisable() override;
     /// Once a frame, before its physics steps, so that the cars' steps have this frame's input.
     void ReadDevices();
-    /// Eases the steering while the keys give it; a stick or a wheel passes straight through.
-    float EaseKeySteering(float steer);
+    /// Whether the keys give the steering, which then eases towards `steer`; a stick or a wheel passes straight
+    /// through.
+    float FollowSteeringKeys(float steer);
+    /// Eases the keys' steering by one step, before the cars take it: on the step clock, so that the same presses
+    /// steer the same at every frame rate.
+    void OnPhysicsStep() override;
 
     bool steeringByKeys_ = false;
     float keySteer_ = 0;
+    float keySteerTarget_ = 0;
 };

@@ -1,8 +1,10 @@
 // The car keeps to the physics clock: what it does depends on the steps, never on how they fall into frames.
 
 #include <bit>
+#include <map>
 
 #include "tests/vehicle/car_test.h"
+#include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/input/car_input.h"
 
@@ -70,6 +72,46 @@ TEST_F(VehicleTest, APartsPlaceAmongItsSiblingsDoesNotChangeHowTheCarDrives) {
         hashes.push_back(StateHash(car));
     }
     EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+TEST_F(VehicleTest, SteeringKeysSteerTheSameAtEveryFrameRate) {
+    // Pressed and let go on the half second, where every rate has a frame boundary.
+    const auto heldKey = [](double seconds) -> std::optional<Key> {
+        if (seconds < 0.5) return Key::D;
+        if (seconds >= 1 && seconds < 1.5) return Key::LeftArrow;
+        return std::nullopt;
+    };
+    std::vector<std::map<int64_t, float>> anglesByStep;
+    for (const double fps : {30, 60, 144}) {
+        RestartEmpty();
+        AddGround();
+        Zolt_CarController& car = AddCar();
+        RunFor(1);  // Settled, at a step boundary.
+        const double start = Time::StepNow();
+        std::map<int64_t, float>& angles = anglesByStep.emplace_back();
+        std::optional<Key> held;
+        for (int frame = 0; frame < 2 * fps; ++frame) {
+            const std::optional<Key> wanted = heldKey(frame / fps);
+            if (held != wanted) {
+                if (held) FakeInput::Release(*held);
+                if (wanted) FakeInput::Press(*wanted);
+                held = wanted;
+            }
+            RunFrames(1, 1 / fps);
+            angles[std::lround((Time::StepNow() - start) / Time::FixedDelta())] = car.FrontAxle()->steerAngle;
+        }
+    }
+    int compared = 0;
+    bool leaning = false;
+    for (const auto& [step, angle] : anglesByStep.front()) {
+        if (!anglesByStep[1].contains(step) || !anglesByStep[2].contains(step)) continue;
+        EXPECT_EQ(anglesByStep[1].at(step), angle) << "at 60 fps, step " << step;
+        EXPECT_EQ(anglesByStep[2].at(step), angle) << "at 144 fps, step " << step;
+        leaning = leaning || (angle > 5 && angle < 30);
+        ++compared;
+    }
+    EXPECT_GE(compared, 20);
+    EXPECT_TRUE(leaning) << "the wheels were caught on their way to the lock";
 }
 
 class CarClockTest : public CarTest {

@@ -65,6 +65,7 @@ void Fixture::Rebuild(Body* body, Vec3 scale) {
     geometry_ = collider_.MakeGeometry(scale);
     if (!Shape()) return;
     Shape()->setUserPointer(this);
+    shapeBounds_ = BoundsOf(*Shape());
     body_ = body;
     if (body_) body_->Attach(*this);
     if (body_ || IsCharacter()) simulation_.Triggers().AddVisitor(*this);

@@ -36,6 +36,8 @@ public:
     /// Of the shape, in the body's space or, without a body, in the world.
     const Pose& LocalPose() const { return pose_; }
     const Bounds& LocalBounds() const { return bounds_; }
+    /// Of the shape in its own space, which only a rebuild changes.
+    const Bounds& ShapeBounds() const { return shapeBounds_; }
     Pose WorldPose() const;
     Bounds WorldBounds() const;
 
@@ -65,6 +67,7 @@ private:
     btDbvtNode* triggerLeaf_ = nullptr;
     Pose pose_;
     Bounds bounds_;
+    Bounds shapeBounds_;
     Vec3 scale_;
     Layer layer_ = Layer::Default;
     bool stale_ = false;

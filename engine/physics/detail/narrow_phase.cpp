@@ -101,9 +101,10 @@ std::optional<Impact> RayAgainstTriangles(btConcaveShape& shape, const Ray& ray,
     return Impact{ray.At(distance), nearest.normal, distance};
 }
 
-std::optional<Impact> RayAgainst(btCollisionShape& shape, const Ray& ray, float maxDistance) {
+/// `bounds` are the shape's own.
+std::optional<Impact> RayAgainst(btCollisionShape& shape, const Bounds& bounds, const Ray& ray, float maxDistance) {
     if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) return RayAgainstBox(HalfExtents(shape), ray, maxDistance);
-    const Passage passage(ray, Grown(BoundsOf(shape), 0.1f));
+    const Passage passage(ray, Grown(bounds, 0.1f));
     const float from = std::max(passage.enter, 0.0f);
     const float to = std::min(passage.exit, maxDistance);
     if (from >= to) return std::nullopt;
@@ -143,7 +144,7 @@ void ForEachPiece(const btCollisionShape& shape, const Bounds& region, Visit vis
 std::optional<Impact> CastRay(const Fixture& fixture, const Ray& ray, float maxDistance) {
     const Pose pose = fixture.WorldPose();
     const Ray local{pose.InverseTransformPoint(ray.origin), glm::conjugate(pose.rotation) * ray.direction};
-    return ToWorld(RayAgainst(*fixture.Shape(), local, maxDistance), pose);
+    return ToWorld(RayAgainst(*fixture.Shape(), fixture.ShapeBounds(), local, maxDistance), pose);
 }
 
 std::optional<Impact> CastProbe(const Fixture& fixture, const Probe& probe, Vec3 direction, float maxDistance,

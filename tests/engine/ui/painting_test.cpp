@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/fonts.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test.h"
 
@@ -180,6 +181,43 @@ TEST_F(PaintingTest, AFloatingLabelHidesUnderWhatWouldCatchAPointerOnTheScreen) 
     label.Owner().SetActive(false);
     fixed.Owner().SetActive(true);
     EXPECT_TRUE(seen()) << "a sign fixed in the world is not a label";
+}
+
+/// The glyph's pixels in its atlas, and where it stands.
+std::pair<std::vector<uint8_t>, Rect> Field(Glyph glyph, bool outline) {
+    const GlyphPicture picture = Fonts::Rasterize(glyph, {.outline = outline});
+    const Image atlas = picture.atlas->Read();
+    const glm::ivec2 first(glm::floor(picture.uv.min * Vec2(atlas.Width(), atlas.Height())));
+    const glm::ivec2 end(glm::ceil(picture.uv.max * Vec2(atlas.Width(), atlas.Height())));
+    std::vector<uint8_t> pixels;
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) pixels.push_back(atlas.Bytes()[y * atlas.Width() + x]);
+    }
+    return {pixels, picture.bounds};
+}
+
+TEST_F(PaintingTest, AFieldRenderedAheadOnAnotherThreadIsTheOneThatWouldBeRenderedWhenDrawn) {
+    const std::array characters{U'R', U'g', U'7'};
+    std::vector<std::pair<std::vector<uint8_t>, Rect>> drawn;
+    for (const char32_t character : characters) {
+        for (const bool outline : {false, true})
+            drawn.push_back(Field(Fonts::Character(FontWeight::ExtraBold, character), outline));
+    }
+
+    Restart();
+    for (const char32_t character : characters) {
+        for (const bool outline : {false, true})
+            Fonts::PrepareField(Fonts::Character(FontWeight::ExtraBold, character), outline);
+    }
+    size_t next = 0;
+    for (const char32_t character : characters) {
+        for (const bool outline : {false, true}) {
+            const auto [pixels, bounds] = Field(Fonts::Character(FontWeight::ExtraBold, character), outline);
+            EXPECT_EQ(pixels, drawn[next].first) << static_cast<char>(character) << outline;
+            EXPECT_THAT(bounds, Spans(drawn[next].second.min, drawn[next].second.max));
+            ++next;
+        }
+    }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr float kQuayDepth = 60;
 Ambience& AddAmbience(SceneObject& scene) {
     auto& ambience = scene.AddChild("Ambience").Add<Ambience>();
     ambience.nightClip = Sounds::Clip("AmbienceNight");
-    ambience.nightVolume = 0.6f;
+    ambience.nightVolume = 0.7f;
     ambience.rainClip = Sounds::Clip("Rain");
     ambience.rainOnCarClip = Sounds::Clip("RainOnCar");
     ambience.rainVolume = 0.7f;
@@ -36,14 +36,11 @@ void AddCitySoundscape(SceneObject& scene) {
     ambience.areas = {
         {.name = "Town", .clip = Sounds::Clip("AmbienceStreet"), .volume = 0.75f},
         {.name = "Downtown", .zones = BlocksOf(plan, City::District::Downtown), .clip = Sounds::Clip("AmbienceStreet")},
-        {.name = "Park",
-         .zones = BlocksOf(plan, City::District::Park),
-         .clip = Sounds::Clip("AmbiencePark"),
-         .volume = 0.8f},
+        {.name = "Park", .zones = BlocksOf(plan, City::District::Park), .clip = Sounds::Clip("AmbiencePark")},
         {.name = "Harbour", .zones = {harbour}, .clip = Sounds::Clip("AmbienceHarbour")},
     };
 }
 
 void AddCountrySoundscape(SceneObject& scene) {
-    AddAmbience(scene).areas = {{.name = "Country", .clip = Sounds::Clip("AmbiencePark"), .volume = 0.75f}};
+    AddAmbience(scene).areas = {{.name = "Country", .clip = Sounds::Clip("AmbiencePark"), .volume = 0.9f}};
 }

@@ -115,47 +115,43 @@ inline void TyreContact::SolveSuspension(ChassisMotion& chassis) {
     liftSpeed_ = speed + normal_.impulse * normal_.mobility;
 }
 
-/// `saturation` is the combined slip, with 1 at the extremum, and `slide` the same times the reference speed.
-inline TyreContact::Grip TyreContact::GripAt(const Curve& curve, float saturation, float slide, float loadImpulse) {
+/// `saturation` is the combined slip, with 1 at the extremum.
+inline TyreContact::Grip TyreContact::GripAt(const Curve& curve, float saturation, float referenceSpeed,
+                                             float loadImpulse) {
+    const float slip = saturation * curve.extremumSlip;
     const float impulse = std::max(curve.At(saturation) * loadImpulse, kTiny * kTiny);
     const float peak = std::max(curve.peak * loadImpulse, impulse);
-    return {impulse, slide * curve.extremumSlip, saturation < 1 ? peak : impulse};
-}
-
-/// The impulse that brings `freeSpeed` to rest against that grip and that mobility, within the limit. The tyre's
-/// compliance, `sliding / impulse`, is multiplied out, so that one division and not two stands in the way.
-inline float TyreContact::Grip::Stop(float freeSpeed, float mobility) const {
-    return std::clamp(-freeSpeed * impulse / (mobility * impulse + sliding), -limit, limit);
+    return {slip * referenceSpeed / impulse, saturation < 1 ? peak : impulse};
 }
 
 /// Assumes that the brake holds the wheel, and otherwise that it slips at its full torque.
 inline float TyreContact::DriveImpulse(float freeSpeed, Grip grip) const {
+    const float radius = radius_;
+    const float spinPerImpulse = spinPerImpulse_;
     const float driven = hub_.Driven(spin_);
-    const float locked = grip.Stop(freeSpeed, forward_.mobility);
-    const float unbraked = driven - locked * spinPerImpulse_;
+    const float locked = std::clamp(-freeSpeed / (forward_.mobility + grip.compliance), -grip.limit, grip.limit);
+    const float unbraked = driven - locked * spinPerImpulse;
     if (std::abs(unbraked) <= hub_.BrakeLoss()) return locked;
 
-    const float treadSpeed = (driven - std::copysign(hub_.BrakeLoss(), unbraked)) * radius_;
-    return grip.Stop(freeSpeed - treadSpeed, forward_.mobility + radius_ * spinPerImpulse_);
+    const float treadSpeed = (driven - std::copysign(hub_.BrakeLoss(), unbraked)) * radius;
+    const float rolling = (treadSpeed - freeSpeed) / (forward_.mobility + grip.compliance + radius * spinPerImpulse);
+    return std::clamp(rolling, -grip.limit, grip.limit);
 }
 
 inline void TyreContact::SolveFriction(ChassisMotion& chassis) {
     const float treadSpeed = spin_ * radius_;
     const float reference = std::max({std::abs(forwardSpeed_), std::abs(treadSpeed), kStandstillSpeed});
-    // The root and the division do not wait on each other.
-    const float perReference = 1 / reference;
     const Vec2 sliding{(treadSpeed - forwardSpeed_) * forwardCurve_.inverseExtremumSlip,
                        sidewaysSpeed_ * sidewaysCurve_.inverseExtremumSlip};
-    const float slide = std::max(glm::length(sliding), 0.001f * reference);
-    const float saturation = slide * perReference;
+    const float saturation = std::max(glm::length(sliding) / reference, 0.001f);
     const float load = std::min(normal_.impulse, highestLoadImpulse_);
-    const Grip along = GripAt(forwardCurve_, saturation, slide, load);
-    const Grip across = GripAt(sidewaysCurve_, saturation, slide, load);
-    const Vec2 perLimit = 1.0f / Vec2(along.limit, across.limit);
+    const Grip along = GripAt(forwardCurve_, saturation, reference, load);
+    const Grip across = GripAt(sidewaysCurve_, saturation, reference, load);
 
     const Vec2 freeSpeed{forward_.FreeSpeed(chassis), sideways_.FreeSpeed(chassis)};
-    Vec2 impulse{DriveImpulse(freeSpeed.x, along), across.Stop(freeSpeed.y, sideways_.mobility)};
-    const Vec2 share = impulse * perLimit;
+    Vec2 impulse{DriveImpulse(freeSpeed.x, along),
+                 std::clamp(-freeSpeed.y / (sideways_.mobility + across.compliance), -across.limit, across.limit)};
+    const Vec2 share = impulse / Vec2(along.limit, across.limit);
     if (const float ellipse = glm::dot(share, share); ellipse > 1) impulse /= std::sqrt(ellipse);
 
     forward_.Apply(chassis, impulse.x);

@@ -94,11 +94,8 @@ private:
 
     /// How the tyre behaves in one direction at the present slip and load.
     struct Grip {
-        float impulse;  ///< What the tyre gives at the present slip.
-        float sliding;  ///< The sliding speed at which it gives that: their ratio is its compliance.
-        float limit;    ///< The largest impulse.
-
-        float Stop(float freeSpeed, float mobility) const;
+        float compliance;  ///< Sliding speed per unit of impulse.
+        float limit;       ///< The largest impulse.
     };
 
     /// A friction curve against the combined slip, which is 1 at the extremum, with its stiffness in it. It is made
@@ -121,7 +118,7 @@ private:
     void SolveSuspension(ChassisMotion& chassis);
     void SolveFriction(ChassisMotion& chassis);
     float DriveImpulse(float freeSpeed, Grip grip) const;
-    static Grip GripAt(const Curve& curve, float saturation, float slide, float loadImpulse);
+    static Grip GripAt(const Curve& curve, float saturation, float referenceSpeed, float loadImpulse);
 
     const WheelCollider* wheel_ = nullptr;
     Hub hub_;

@@ -103,9 +103,9 @@ const std::vector<Target>& Targets() {
          false, 0.1, "ms"},
         {"CarStep/ours/32 against CarStep/bullet/32",
          [](const Figures& f) { return Ratio(f.Seconds("CarStep/ours/32"), f.Seconds("CarStep/bullet/32")); }, false,
-         1.5, "x"},
+         1.0, "x"},
         {"the same, taking turns in one benchmark",
-         [](const Figures& f) { return f.Counter("CarStepRatio/32", "ours_over_bullet"); }, false, 1.5, "x"},
+         [](const Figures& f) { return f.Counter("CarStepRatio/32", "ours_over_bullet"); }, false, 1.0, "x"},
     };
     return targets;
 }

@@ -156,6 +156,32 @@ TEST_F(DrawingTest, ShadowsFallAwayFromTheSunEvenFromCastersOutOfView) {
     EXPECT_NEAR(BrightnessAt({-5, 0, 0}), sunny, 0.01f);
 }
 
+TEST_F(DrawingTest, ShadowsFadeOutBeforeTheirRangeEndsInsteadOfStoppingAtAnEdge) {
+    // Under a roof that covers everything, from a wide lens just above the ground, the shade thins out towards the end
+    // of the shadows' reach with no step along the way.
+    Environment::Current().sunDirection = kUp;
+    AddSquare({}, 400, {.color = kGrey});
+    AddSquare({0, 60, 0}, 400, {});
+    camera.Owner().SetPosition({0, 12, 0});
+    camera.fieldOfView = 170;
+    for (const int level : {1, 2}) {
+        Quality::SetLevel(level);
+        const Image image = Renderer::Capture();
+        const auto brightness = [&](float x) {
+            return Luminance(PixelAt(image, camera.WorldToScreenPoint({x, 0, 0})));
+        };
+        const float shaded = brightness(2);
+        const float sunny = Luminance(kGrey);
+        ASSERT_LT(shaded, sunny * 0.7f);
+        const float reach = Quality::Current().shadowDistance;
+        EXPECT_GT(brightness(reach * 0.9f), sunny * 0.95f) << "at " << Quality::Current().name;
+        for (float x = 2; x < reach; x += 1) {
+            EXPECT_LT(brightness(x + 1) - brightness(x), (sunny - shaded) * 0.3f)
+                << "at " << x << " m, " << Quality::Current().name;
+        }
+    }
+}
+
 TEST_F(DrawingTest, AContactShadowDarkensTheGroundUnderAnUprightObject) {
     AddSquare({}, 40, Unlit(kWhite));
     ContactShadow& shadow = Spawn<ContactShadow>();

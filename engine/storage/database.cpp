@@ -1,10 +1,13 @@
 #include "engine/storage/database.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -61,6 +64,19 @@ std::string Describe(DatabaseError::Cause cause, const char* message) {
     return cause == DatabaseError::Cause::DiskFull ? "the disk is full" : message;
 }
 
+/// The count of commits as the file holds it without its log: the header's user version, a big-endian number.
+std::optional<uint32_t> CommitsInFile(const std::filesystem::path& file) {
+    std::array<char, 100> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), header.size()) ||
+        std::string_view(header.data(), 16) != std::string_view("SQLite format 3", 16)) {
+        return std::nullopt;
+    }
+    uint32_t count = 0;
+    for (int at = 60; at < 64; ++at) count = count << 8 | static_cast<uint8_t>(header[at]);
+    return count;
+}
+
 int Bind(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
 int Bind(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
 int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -73,11 +89,25 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(con
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::filesystem::path& file, bool create) : file_(file) {
+    const std::optional<uint32_t> inFile = CommitsInFile(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(result);
+    // Until the log is known to belong, closing must not fold it into the file.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (create) Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+    commits_ = Prepare("PRAGMA user_version");
+    if (inFile) {
+        Check(sqlite3_step(commits_.get()));
+        const auto inLog = static_cast<uint32_t>(sqlite3_column_int(commits_.get(), 0));
+        sqlite3_reset(commits_.get());
+        // Counted around the circle, so that the count may wrap.
+        if (static_cast<int32_t>(inLog - *inFile) < 0) {
+            throw DatabaseError("its write-ahead log is older than the file", DatabaseError::Cause::StaleLog);
+        }
+    }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     put_ = Prepare("INSERT INTO entries(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
     erase_ = Prepare("DELETE FROM entries WHERE key = ?1");
     // A commit does not wait for the disk. A power cut can lose the last few, but never half of one.
@@ -117,6 +147,10 @@ void Database::Transact(const std::function<void()>& write) {
     });
     Execute("BEGIN IMMEDIATE");
     write();
+    Check(sqlite3_step(commits_.get()));
+    const auto count = static_cast<uint32_t>(sqlite3_column_int(commits_.get(), 0));
+    sqlite3_reset(commits_.get());
+    Execute(fmt::format("PRAGMA user_version = {}", static_cast<int32_t>(count + 1)).c_str());
     Execute("COMMIT");
 }
 

@@ -15,6 +15,7 @@ public:
         Damaged,      ///< The file's contents are at fault.
         DiskFull,     ///< There is no room for what was to be written.
         NotWritable,  ///< A permission or a read-only file keeps it from being written.
+        StaleLog,     ///< The write-ahead log is older than the file: read in, it would mix old values with new.
         Other,
     };
 
@@ -26,7 +27,8 @@ public:
 /// One SQLite file with the table `entries(key, value)`. Every operation throws `DatabaseError` on failure.
 class Database {
 public:
-    /// Without `create`, a file that lacks the table counts as damaged.
+    /// Without `create`, a file that lacks the table counts as damaged. Each commit counts itself in the file's header,
+    /// so a log that ends before the count that the file itself holds is known for one left from an earlier moment.
     Database(const std::filesystem::path& file, bool create);
 
     /// Checks the whole file, the keys' index as well as the table, then visits every row whose value the store can
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<sqlite3, Closer> connection_;
     Statement put_;
     Statement erase_;
+    Statement commits_;
 };

@@ -30,10 +30,11 @@ void ReplaceWithCopy(const fs::path& from, const fs::path& to) {
     fs::rename(partial, to);
 }
 
+/// Free for the file and for its log, either of which may be set aside alone.
 fs::path UnusedDamagedName(const fs::path& file) {
     for (int number = 1;; ++number) {
         fs::path name = WithSuffix(file, fmt::format(".damaged-{}", number));
-        if (!fs::exists(name)) return name;
+        if (!fs::exists(name) && !fs::exists(WithSuffix(name, "-wal"))) return name;
     }
 }
 
@@ -112,11 +113,25 @@ bool SaveFile::TryLoad(SaveEntries& entries) {
             [&](std::string_view key, Store::StoredValue value) { entries.emplace(key, std::move(value)); });
         return true;
     } catch (const DatabaseError& error) {
+        database_.reset();
+        if (error.cause == DatabaseError::Cause::StaleLog) {
+            SetAsideStaleLog();
+            return TryLoad(entries);
+        }
         if (error.cause != DatabaseError::Cause::Damaged) throw;
         Log::Warning("The save {} is damaged: {}", file_.string(), error.what());
-        database_.reset();
         return false;
     }
+}
+
+/// A log older than its file holds old versions of just the pages that it wrote then. The file alone is the game as
+/// last stored, whole.
+void SaveFile::SetAsideStaleLog() {
+    const fs::path aside = WithSuffix(UnusedDamagedName(file_), "-wal");
+    fs::rename(WithSuffix(file_, "-wal"), aside);
+    fs::remove(WithSuffix(file_, "-shm"));
+    Log::Warning("The save's write-ahead log is older than the save itself. It is kept as {}, and not read.",
+                 aside.filename().string());
 }
 
 /// The new file is made whole under another name and then put in place, so that a game killed while making it leaves

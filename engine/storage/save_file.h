@@ -39,6 +39,7 @@ private:
     void LoadOrRecover(SaveEntries& entries);
     void RestoreMissingFile();
     bool TryLoad(SaveEntries& entries);
+    void SetAsideStaleLog();
     void CreateNewFile();
     void ReplaceDamagedFile();
     void RefreshBackup();

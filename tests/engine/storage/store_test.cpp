@@ -299,6 +299,34 @@ TEST_F(StoreTest, AFileThatCannotBeWrittenIsPlayedFromAndRetried) {
     }
 }
 
+/// A log from an earlier moment of the same file, put back beside it by a tool that copies folders, holds old
+/// versions of only the pages that it wrote then: read in, it would pair a wallet before a purchase with the car after.
+TEST_F(StoreTest, ALogOlderThanItsFileIsNotReadIntoIt) {
+    const auto play = [this](int money, const char* yacht) {
+        Reopen();
+        Store::SetInt("money", money);
+        if (yacht) Store::SetString("yacht", yacht);
+        RunFrames();
+    };
+    Reopen();
+    Store::SetInt("money", 100);
+    // Rows are added in the order of their keys, so the yacht's comes many rows after the wallet's, on another page.
+    for (int i = 0; i < 500; ++i) Store::SetString(fmt::format("padding{}", i), std::string(50, 'x'));
+    Store::SetString("yacht", "none");
+    play(90, nullptr);
+    fs::copy_file(File("-wal"), directory_.Path() / "stale-wal");
+    play(40, "bought");
+    Quit();
+    ASSERT_FALSE(fs::exists(File("-wal")));
+
+    fs::copy_file(directory_.Path() / "stale-wal", File("-wal"));
+    Reopen();
+    EXPECT_EQ(std::pair(Store::GetInt("money"), Store::GetString("yacht")), std::pair(40, std::string("bought")));
+    Quit();
+    EXPECT_EQ(ReadFile(File()).at("money"), Store::StoredValue(40));
+    TakeLog(LogLevel::Warning);
+}
+
 TEST_F(StoreTest, AKilledGameLeavesOnlyWholeFrames) {
     constexpr int kGroupSize = 12;
     const auto key = [](int i) { return fmt::format("key{}", i); };

@@ -19,14 +19,19 @@ struct Mistake {
     const char* pointer;  ///< Where in the file, as a JSON pointer; the key is added if it is not there.
     const char* value;    ///< JSON, or null for a file that is gone.
     const char* reported;
+    const char* scene = nullptr;  ///< The scene that the game starts in, if not its first.
 };
 
-void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.file << mistake.pointer; }
+void PrintTo(const Mistake& mistake, std::ostream* out) {
+    *out << mistake.file << mistake.pointer;
+    if (mistake.scene) *out << " starting on the " << mistake.scene;
+}
 
 /// Each once made a start that allocated until it was killed, crashed, named no file, or failed at every frame.
 constexpr Mistake kMistakes[] = {
     {"city.json", "/streetsX/0", "-1e9", "city.json: at /streetsX/0: -1000000000 is outside -5000 to 5000"},
     {"city.json", "/trafficCircuits/0/min/0", "-1e9", "city.json: at /trafficCircuits/0/min/0"},
+    {"city.json", "/streetsX/0", "-1e9", "city.json: at /streetsX/0", "highway"},
     {"highway.json", "/corners/1/0", "-1e9", "highway.json: at /corners/1/0"},
     {"highway.json", "/corners", "[[0, 0]]", "highway.json: a loop needs three corners"},
     {"cars.json", "/models/2/mass", "-1", "cars.json: at /models/2/mass"},
@@ -60,8 +65,12 @@ TEST_P(BadAssetTest, StopsTheStartWithTheFileAndThePlace) {
         fs::remove(file);
     }
 
+    Registry registry = MakeGameRegistry();
+    if (mistake.scene) {
+        std::erase_if(registry.scenes, [&](const Registry::NamedTree& scene) { return scene.name != mistake.scene; });
+    }
     try {
-        Restart(MakeGameRegistry(), [&] { Resources::SetDirectory(assets.Path()); });
+        Restart(std::move(registry), [&] { Resources::SetDirectory(assets.Path()); });
         RunFrames(3);
         ADD_FAILURE() << "the game started";
     } catch (const FatalError& error) {
@@ -72,7 +81,8 @@ TEST_P(BadAssetTest, StopsTheStartWithTheFileAndThePlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadAssetTest, testing::ValuesIn(kMistakes), [](const auto& info) {
-    std::string name = fmt::format("{}{}", info.param.file, info.param.pointer);
+    std::string name =
+        fmt::format("{}{}{}", info.param.file, info.param.pointer, info.param.scene ? info.param.scene : "");
     std::ranges::replace_if(
         name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;

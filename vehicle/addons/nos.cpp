@@ -2,6 +2,13 @@
 
 #include "vehicle/drivetrain/engine.h"
 
+void Zolt_Nos::RegisterWith(Zolt_CarController& car) {
+    Zolt_OtherAddons::Register(car, *this);
+    if (car.OtherAddonsManager()) car.JoinStage(Zolt_Stage::NoteVehicleInputs, *this);
+}
+
+void Zolt_Nos::StepIn(Zolt_Stage /*stage*/, Zolt_CarController& car) { car.nosInput_V = nosInUse ? 1 : 0; }
+
 void Zolt_Nos::OnPhysicsStep() {
     Zolt_CarController& car = *CarController();
     const bool wanted = car.nosInput_P >= 0.5f;

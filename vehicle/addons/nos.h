@@ -16,6 +16,7 @@ public:
     static void Describe(TypeBuilder<Zolt_Nos>& type);
 
 private:
-    void RegisterWith(Zolt_CarController& car) override { Zolt_OtherAddons::Register(car, *this); }
+    void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
     void OnPhysicsStep() override;
 };

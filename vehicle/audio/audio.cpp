@@ -77,7 +77,11 @@ void Zolt_Audio::DisableEngineSounds() {
     }
 }
 
-void Zolt_Audio::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Audio::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    car.OnWheelPressure.Remove(this);  // A part may register more than once.
+    car.OnWheelPressure.Add(this, [this](bool deflated) { deflated ? DeflateWheel() : InflateWheel(); });
+}
 
 void Zolt_Audio::OnStart() { StartRoutine(CollectSourcesSoon()); }
 

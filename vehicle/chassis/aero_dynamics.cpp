@@ -17,7 +17,12 @@ bool LiesOverturned(Zolt_CarController& car) {
 
 }  // namespace
 
-void Zolt_AeroDynamics::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_AeroDynamics::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    car.JoinStage(Zolt_Stage::AeroDynamics, *this);
+}
+
+void Zolt_AeroDynamics::StepIn(Zolt_Stage /*stage*/, Zolt_CarController& car) { Step(car); }
 
 Ref<SceneObject> Zolt_AeroDynamics::COM() {
     if (!com_) com_ = Owner().FindChild("COM");

@@ -22,6 +22,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
     void OnStart() override;
 
     void ApplyCenterOfMass();

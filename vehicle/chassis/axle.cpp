@@ -26,9 +26,16 @@ float Travel(Zolt_WheelCollider& wheel) {
 void Zolt_Axle::RegisterWith(Zolt_CarController& car) {
     if (const Ref<Zolt_Axles> manager = car.AxleManager()) {
         manager->Add(*this);
+        car.JoinStage(Zolt_Stage::AxleInputs, *this);
+        car.JoinStage(Zolt_Stage::Axles, *this);
     } else {
         SetEnabled(false);
     }
+}
+
+void Zolt_Axle::StepIn(Zolt_Stage stage, Zolt_CarController& car) {
+    if (stage == Zolt_Stage::AxleInputs) TakeInputs(car);
+    if (stage == Zolt_Stage::Axles) Step(car);
 }
 
 void Zolt_Axle::Reload() {
@@ -173,6 +180,61 @@ void Zolt_Axles::Collect(Role role, std::vector<Ref<Zolt_Axle>>& axles) {
     for (const Ref<Zolt_Axle> axle : Axles()) {
         if (*axle.*kRoles[static_cast<size_t>(role)]) axles.push_back(axle);
     }
+}
+
+namespace {
+
+/// Calls `visit` with each axle that has that role, in the manager's order, and returns their number.
+template <class Visit>
+size_t ForEachAxleThat(const std::vector<Ref<Zolt_Axle>>& axles, bool Zolt_Axle::*role, const Visit& visit) {
+    size_t count = 0;
+    for (const Ref<Zolt_Axle>& handle : axles) {
+        const Zolt_Axle* axle = handle.Get();
+        if (!axle || !(axle->*role)) continue;
+        visit(*axle);
+        ++count;
+    }
+    return count;
+}
+
+float Average(const std::vector<Ref<Zolt_Axle>>& axles, bool Zolt_Axle::*role, float Zolt_Axle::*input) {
+    float sum = 0;
+    const size_t count = ForEachAxleThat(axles, role, [&](const Zolt_Axle& axle) { sum += axle.*input; });
+    return sum / static_cast<float>(std::clamp<size_t>(count, 1, 20));
+}
+
+}  // namespace
+
+IZolt_AxleSet::Inputs Zolt_Axles::AverageInputs() {
+    const std::vector<Ref<Zolt_Axle>>& axles = Axles();
+    Inputs inputs{
+        .throttle = Average(axles, &Zolt_Axle::isPower, &Zolt_Axle::throttleInput),
+        .brake = Average(axles, &Zolt_Axle::isBrake, &Zolt_Axle::brakeInput),
+        .steer = Average(axles, &Zolt_Axle::isSteer, &Zolt_Axle::steerInput),
+        .handbrake = Average(axles, &Zolt_Axle::isHandbrake, &Zolt_Axle::handbrakeInput),
+    };
+    if (const Ref<Zolt_Axle> front = Outermost(1)) {
+        inputs.hasFront = true;
+        inputs.frontSteerAngle = front->steerAngle;
+    }
+    return inputs;
+}
+
+IZolt_AxleSet::Wheel Zolt_Axles::AverageDrivenWheel() {
+    Wheel sum;
+    const size_t driven = ForEachAxleThat(Axles(), &Zolt_Axle::isPower, [&sum](const Zolt_Axle& axle) {
+        axle.ForEachWheel([&sum](Zolt_WheelCollider& wheel) {
+            if (!wheel.IsWorking()) return;
+            sum.rpm += std::abs(wheel.WheelCollider()->Rpm());
+            sum.radius += wheel.WheelCollider()->radius;
+        });
+    });
+    const auto count = static_cast<float>(std::clamp<size_t>(driven * 2, 1, 40));
+    return {sum.rpm > 0.1f ? sum.rpm / count : sum.rpm, sum.radius >= 0.1f ? sum.radius / count : sum.radius};
+}
+
+bool Zolt_Axles::AnyGrounded() {
+    return std::ranges::any_of(Axles(), [](Ref<Zolt_Axle> axle) { return axle->isGrounded; });
 }
 
 Ref<Zolt_Axle> Zolt_Axles::Outermost(float towardsZ) {

@@ -60,6 +60,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
 
     void Steer();
     void Drive();
@@ -77,6 +78,9 @@ public:
     void Collect(Role role, std::vector<Ref<Zolt_Axle>>& axles) override;
     /// Axles without a left wheel are passed over.
     Ref<Zolt_Axle> Outermost(float towardsZ) override;
+    Inputs AverageInputs() override;
+    Wheel AverageDrivenWheel() override;
+    bool AnyGrounded() override;
     /// The anti-roll floor and steering speed of each axle, and the tyres of its wheels. Not for a single axle.
     void ApplyBehavior(const Zolt_BehaviorType& preset) override;
 

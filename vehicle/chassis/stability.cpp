@@ -33,7 +33,12 @@ SceneObject& AddMarker(SceneObject& parent, std::string name, float x) {
 
 }  // namespace
 
-void Zolt_Stability::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Stability::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    car.JoinStage(Zolt_Stage::Aids, *this);
+}
+
+void Zolt_Stability::StepIn(Zolt_Stage /*stage*/, Zolt_CarController& car) { Step(car); }
 
 const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::poweredAxles() { return CarController()->PoweredAxles(); }
 const std::vector<Ref<Zolt_Axle>>& Zolt_Stability::steeringAxles() { return CarController()->SteeredAxles(); }

@@ -148,6 +148,10 @@ void Zolt_WheelCollider::OnFrame() {
     wheelModel->SetWorldPose(pose);
 }
 
+void Zolt_WheelCollider::RegisterWith(Zolt_CarController& car) { car.JoinStage(Zolt_Stage::Wheels, *this); }
+
+void Zolt_WheelCollider::StepIn(Zolt_Stage /*stage*/, Zolt_CarController& car) { Step(car); }
+
 void Zolt_WheelCollider::Step(Zolt_CarController& car) {
     if (!IsWorking()) return StopGroundSound();
     ::WheelCollider& wheel = *wheelCollider_;

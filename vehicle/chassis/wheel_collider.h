@@ -90,6 +90,8 @@ public:
     static void Describe(TypeBuilder<Zolt_WheelCollider>& type);
 
 private:
+    void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

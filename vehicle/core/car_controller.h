@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/core/event.h"
 #include "vehicle/core/main_component.h"
 
 /// What a car's parts did, gathered once a frame for everything that watches the car. Speeds are km/h, torques N·m.
@@ -54,22 +57,10 @@ struct Zolt_CarSummary {
     bool indicatorsAllLights = false;
 };
 
-/// The parts that a car's step runs, in the order in which each hands its work to the next.
-struct Zolt_StepOrder {
-    Ref<Zolt_Input> input;
-    Ref<Zolt_Engine> engine;
-    Ref<Zolt_Clutch> clutch;
-    Ref<Zolt_Gearbox> gearbox;
-    std::vector<Ref<Zolt_Differential>> differentials;
-    std::vector<Ref<Zolt_Axle>> axles;
-    Ref<Zolt_Stability> stability;
-    std::vector<Ref<Zolt_WheelCollider>> wheels;
-    Ref<Zolt_AeroDynamics> aero;
-};
-
-/// A car. It sits on the object with the rigid body. Each physics step it runs its driving parts itself, in one
-/// order whatever order they were added in: input, engine, clutch, gearbox, differentials, axles, aids, wheels and
-/// aerodynamics. Each reads the summary as it stands in that step, so a pedal acts in the first step after it moves.
+/// A car. It sits on the object with the rigid body. Each physics step it runs the stages of `kZoltStep` in turn, and
+/// in each the parts that joined it, so they run in one order whatever order they were added in: input, engine,
+/// clutch, gearbox, differentials, axles, aids, wheels and aerodynamics. Each reads the summary as it stands in that
+/// step, so a pedal acts in the first step after it moves.
 class Zolt_CarController final : public Zolt_MainComponent, public Zolt_CarSummary {
 public:
     /// Without control the pedals are released and the handbrake is pulled.
@@ -97,12 +88,16 @@ public:
     /// Applies the selected driving preset after the next physics step.
     void CheckBehavior();
 
-    /// Called by the wheels.
-    void OnWheelDeflated();
-    void OnWheelInflated();
+    /// Called by the wheels; `OnWheelPressure` tells whoever listens, with true for a deflated wheel.
+    void OnWheelDeflated() { OnWheelPressure.Raise(true); }
+    void OnWheelInflated() { OnWheelPressure.Raise(false); }
+    Event<bool> OnWheelPressure;
 
-    /// A part has joined the car: the next step gathers them again.
-    void NotePartsChanged() { stepOrderStale_ = true; }
+    /// Has `part` work in that stage, after the parts that joined it before; joining twice changes nothing. A part
+    /// calls it from its `RegisterWith`.
+    void JoinStage(Zolt_Stage stage, Zolt_Component& part);
+    /// A part has joined the car: the next step puts each stage's parts in the order of the car's hierarchy.
+    void NotePartsChanged() { stagesUnsorted_ = true; }
 
     static void Describe(TypeBuilder<Zolt_CarController>& type);
 
@@ -115,16 +110,17 @@ private:
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionStay(const Collision& collision) override;
 
-    void ReadPlayerInputs();
-    void ReadVehicleInputs();
-    void ReadLights();
-    void ReadDrivetrain();
-    void ReadSpeed();
-    /// Those of the wheels and the gears.
-    void ReadSpeeds();
+    /// What the car itself does in a stage, before the parts that joined it.
+    void Own(Zolt_Stage stage);
+    void Run(Zolt_Stage stage);
+    void SortStages();
     Routine ApplyBehaviorAfterStep();
-    void GatherStepOrder();
 
-    Zolt_StepOrder stepOrder_;
-    bool stepOrderStale_ = true;
+    /// The axle manager, found again whenever it is gone or the parts change.
+    IZolt_AxleSet* StepAxleSet();
+
+    std::array<std::vector<Ref<Zolt_Component>>, kZoltStageCount> stages_;
+    Ref<Component> axleSetHolder_;
+    IZolt_AxleSet* axleSet_ = nullptr;
+    bool stagesUnsorted_ = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "vehicle/core/car_stage.h"
 
 struct Zolt_BehaviorType;
 class Zolt_CarController;
@@ -54,6 +55,10 @@ public:
     virtual bool HoldsBrakesOn() const { return false; }
     /// Takes this part's share of a driving preset.
     virtual void ApplyBehavior(const Zolt_BehaviorType& /*preset*/) {}
+    /// This part's work in a stage of its car's step that it joined.
+    virtual void StepIn(Zolt_Stage /*stage*/, Zolt_CarController& /*car*/) {}
+    /// Starts or stops the part at once, with no cranking, as the car's key does its engine.
+    virtual void SetRunning(bool /*running*/) {}
 
     static void Describe(TypeBuilder<Zolt_Component>& type);
 

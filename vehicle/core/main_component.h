@@ -34,6 +34,25 @@ public:
     /// The axle whose left wheel lies farthest along the car's z axis times `towardsZ`; the later one wins a tie.
     /// Empty for fewer than two axles.
     virtual Ref<Zolt_Axle> Outermost(float towardsZ) = 0;
+
+    /// The inputs that the axles of each role took, averaged over them; 0 where none has the role.
+    struct Inputs {
+        float throttle = 0;
+        float brake = 0;
+        float steer = 0;
+        float handbrake = 0;
+        bool hasFront = false;      ///< Whether `Outermost(1)` finds an axle.
+        float frontSteerAngle = 0;  ///< Of that axle, in degrees; positive to the right.
+    };
+    virtual Inputs AverageInputs() = 0;
+    /// The working wheels of the powered axles, on average.
+    struct Wheel {
+        float rpm = 0;     ///< Without sign, so that the engine is pulled up and not down in reverse.
+        float radius = 0;  ///< m.
+    };
+    virtual Wheel AverageDrivenWheel() = 0;
+    /// Whether any axle touches the ground.
+    virtual bool AnyGrounded() = 0;
 };
 
 /// The root of a car, through which its parts reach each other. Every part is optional: its getter is then empty.
@@ -67,6 +86,11 @@ public:
     template <class T>
     Zolt_Component* FindPart() const {
         return parts_.Find<T, Zolt_Component>(Owner());
+    }
+    /// Whether `part` is the one that has registered as the car's `T`.
+    template <class T>
+    bool IsRegistered(const Object& part) const {
+        return parts_.Remembers<T>(part);
     }
     template <class T>
     void SetPart(T& part) {
@@ -114,9 +138,9 @@ public:
 
 protected:
     void OnCreate() override;
+    IZolt_AxleSet* AxleSet() const;
 
 private:
-    IZolt_AxleSet* AxleSet() const;
     const AxleList& Refill(AxleList& list, IZolt_AxleSet::Role role);
 
     Ref<Rigidbody> rigid_;

@@ -8,7 +8,16 @@ constexpr float kStallShare = 0.5f;  ///< Of the engagement rpm, below which the
 
 }  // namespace
 
-void Zolt_Clutch::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Clutch::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    car.JoinStage(Zolt_Stage::NoteVehicleInputs, *this);
+    car.JoinStage(Zolt_Stage::Clutch, *this);
+}
+
+void Zolt_Clutch::StepIn(Zolt_Stage stage, Zolt_CarController& car) {
+    if (stage == Zolt_Stage::Clutch) Step(car);
+    if (stage == Zolt_Stage::NoteVehicleInputs) car.clutchInput_V = clutchInput;
+}
 
 void Zolt_Clutch::Reload() { ResetPlainState(*this); }
 

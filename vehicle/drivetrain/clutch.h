@@ -26,6 +26,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
     void MovePedal(const Zolt_CarController& car);
 
     float WantedPosition(const Zolt_CarController& car) const;

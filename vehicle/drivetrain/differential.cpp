@@ -13,7 +13,20 @@ float UnsignedRPM(Ref<Zolt_WheelCollider> wheel) {
 
 }  // namespace
 
-void Zolt_Differential::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Differential::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    car.JoinStage(Zolt_Stage::NoteDrivetrain, *this);
+    car.JoinStage(Zolt_Stage::Differentials, *this);
+}
+
+void Zolt_Differential::StepIn(Zolt_Stage stage, Zolt_CarController& car) {
+    if (stage == Zolt_Stage::Differentials) Step();
+    // Of several, the car's summary shows the one that registered last.
+    if (stage == Zolt_Stage::NoteDrivetrain && car.IsRegistered<Zolt_Differential>(*this)) {
+        car.differentialRatio = finalDriveRatio;
+        car.producedDifferentialTorque = producedTorqueAsNM;
+    }
+}
 
 void Zolt_Differential::Reload() { ResetPlainState(*this); }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
 
     void MeasureSlip(const Zolt_Axle& axle);
     float ShareTakenFromFasterWheel() const;

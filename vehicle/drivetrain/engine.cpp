@@ -10,7 +10,28 @@ constexpr float kWheelPullRate = 5;  ///< Per second, with the clutch engaged.
 
 }  // namespace
 
-void Zolt_Engine::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Engine::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    for (const Zolt_Stage stage : {Zolt_Stage::NoteDrivetrain, Zolt_Stage::NoteVehicleInputs, Zolt_Stage::Engine}) {
+        car.JoinStage(stage, *this);
+    }
+}
+
+void Zolt_Engine::StepIn(Zolt_Stage stage, Zolt_CarController& car) {
+    switch (stage) {
+        case Zolt_Stage::Engine: return Step(car);
+        case Zolt_Stage::NoteDrivetrain:
+            car.engineStarting = engineStarting;
+            car.engineRunning = engineRunning;
+            car.engineRPM = engineRPM;
+            car.minEngineRPM = minEngineRPM;
+            car.maxEngineRPM = maxEngineRPM;
+            car.producedEngineTorque = producedTorqueAsNM;
+            return;
+        case Zolt_Stage::NoteVehicleInputs: car.fuelInput_V = fuelInput; return;
+        default: return;
+    }
+}
 
 void Zolt_Engine::OnCreate() {
     Zolt_Component::OnCreate();

@@ -44,6 +44,7 @@ public:
     /// Cranks for a second, unless the engine is running or starting already.
     void StartEngine();
     void StopEngine() { engineRunning = false; }
+    void SetRunning(bool running) override { engineRunning = running; }
     void OverrideRPM(float targetRPM) { engineRPM = targetRPM; }
     /// Scales the torque of the next step only.
     void Multiply(float factor) { multiplier = factor; }
@@ -55,6 +56,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
     void OnCreate() override;
     void TakeFuel(const Zolt_CarController& car);
 

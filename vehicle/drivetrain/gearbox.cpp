@@ -13,7 +13,29 @@ constexpr float kFastestIntoReverse = 20;  ///< km/h.
 
 }  // namespace
 
-void Zolt_Gearbox::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Gearbox::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    for (const Zolt_Stage stage : {Zolt_Stage::NoteDrivetrain, Zolt_Stage::NoteVehicleInputs, Zolt_Stage::Gearbox}) {
+        car.JoinStage(stage, *this);
+    }
+}
+
+void Zolt_Gearbox::StepIn(Zolt_Stage stage, Zolt_CarController& car) {
+    switch (stage) {
+        case Zolt_Stage::Gearbox: return Step(car);
+        case Zolt_Stage::NoteDrivetrain:
+            car.currentGear = currentGear;
+            if (HasGear(currentGear)) car.currentGearRatio = gearRatios[currentGear];
+            if (!gearRatios.empty()) car.lastGearRatio = gearRatios.back();
+            car.reversingNow = reverseGearEngaged;
+            car.direction = reverseGearEngaged ? -1 : 1;
+            car.shiftingNow = shiftingNow;
+            car.producedGearboxTorque = producedTorqueAsNM;
+            return;
+        case Zolt_Stage::NoteVehicleInputs: car.gearInput_V = gearInput; return;
+        default: return;
+    }
+}
 
 void Zolt_Gearbox::Reload() { ResetPlainState(*this); }
 

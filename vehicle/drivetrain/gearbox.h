@@ -62,6 +62,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
 
     int TopGear() const { return std::max(static_cast<int>(gearRatios.size()) - 1, 0); }
     bool CanShiftIn(SemiAutomaticDNRPGear position) const;

@@ -38,7 +38,26 @@ float LimitedBySlide(float steering, float slide) {
 
 }  // namespace
 
-void Zolt_Input::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Input::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    car.JoinStage(Zolt_Stage::Input, *this);
+    car.JoinStage(Zolt_Stage::NotePlayerInputs, *this);
+}
+
+void Zolt_Input::StepIn(Zolt_Stage stage, Zolt_CarController& car) {
+    if (stage == Zolt_Stage::Input) return Step(car);
+    if (!car.canControl) {
+        car.throttleInput_P = car.brakeInput_P = car.steerInput_P = car.clutchInput_P = car.nosInput_P = 0;
+        car.handbrakeInput_P = applyHandBrakeOnDisable ? 1 : 0;
+        return;
+    }
+    car.throttleInput_P = throttleInput;
+    car.brakeInput_P = brakeInput;
+    car.steerInput_P = steerInput;
+    car.handbrakeInput_P = handbrakeInput;
+    car.clutchInput_P = clutchInput;
+    car.nosInput_P = nosInput;
+}
 
 void Zolt_Input::ApplyBehavior(const Zolt_BehaviorType& preset) {
     steeringCurve = preset.steeringCurve;

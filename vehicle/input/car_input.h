@@ -65,6 +65,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
     void OnCreate() override;
 
     bool PlayerIsDriving();

@@ -51,7 +51,18 @@ void Zolt_Light::Describe(TypeBuilder<Zolt_Light>& type) {
         .Property("Brightness", &Zolt_Light::Brightness);
 }
 
-void Zolt_Lights::RegisterWith(Zolt_CarController& car) { car.SetPart(*this); }
+void Zolt_Lights::RegisterWith(Zolt_CarController& car) {
+    car.SetPart(*this);
+    car.JoinStage(Zolt_Stage::NoteLights, *this);
+}
+
+void Zolt_Lights::StepIn(Zolt_Stage /*stage*/, Zolt_CarController& car) {
+    car.lowBeamLights = lowBeamHeadlights;
+    car.highBeamLights = highBeamHeadlights;
+    car.indicatorsLeftLights = indicatorsLeft;
+    car.indicatorsRightLights = indicatorsRight;
+    car.indicatorsAllLights = indicatorsAll;
+}
 
 namespace {
 

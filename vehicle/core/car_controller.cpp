@@ -17,7 +17,7 @@ float KmhAt(const IZolt_AxleSet::Wheel& wheel, float wheelRPM) { return wheelRPM
 }  // namespace
 
 bool Zolt_CarController::IsGrounded() {
-    IZolt_AxleSet* axles = StepAxleSet();
+    IZolt_AxleSet* axles = AxleSet();
     return axles && axles->AnyGrounded();
 }
 
@@ -27,7 +27,7 @@ bool Zolt_CarController::HasAI() {
 }
 
 bool Zolt_CarController::IsParked() {
-    const Zolt_Gearbox* gearbox = Gearbox().Get();
+    const Zolt_Component* gearbox = RegisteredPartAsIs<Zolt_Gearbox>();
     return gearbox && gearbox->HoldsBrakesOn();
 }
 
@@ -76,17 +76,8 @@ void Zolt_CarController::JoinStage(Zolt_Stage stage, Zolt_Component& part) {
     stagesUnsorted_ = true;
 }
 
-IZolt_AxleSet* Zolt_CarController::StepAxleSet() {
-    if (!axleSetHolder_.Get()) {
-        axleSet_ = AxleSet();
-        axleSetHolder_ = dynamic_cast<Component*>(axleSet_);
-    }
-    return axleSetHolder_.Get() ? axleSet_ : nullptr;
-}
-
 void Zolt_CarController::SortStages() {
     stagesUnsorted_ = false;
-    axleSetHolder_ = nullptr;
     std::unordered_map<const Zolt_Component*, size_t> place;
     for (const Ref<Zolt_Component>& part : Owner().GetAllInChildren<Zolt_Component>(Include::Inactive)) {
         place.emplace(part.Get(), place.size());
@@ -133,7 +124,7 @@ void Zolt_CarController::Own(Zolt_Stage stage) {
         case Zolt_Stage::NoteVehicleInputs: {
             // What a missing part would apply.
             fuelInput_V = clutchInput_V = gearInput_V = nosInput_V = 0;
-            IZolt_AxleSet* axles = StepAxleSet();
+            IZolt_AxleSet* axles = AxleSet();
             const IZolt_AxleSet::Inputs applied = axles ? axles->AverageInputs() : IZolt_AxleSet::Inputs{};
             throttleInput_V = applied.throttle;
             brakeInput_V = applied.brake;
@@ -143,7 +134,7 @@ void Zolt_CarController::Own(Zolt_Stage stage) {
             break;
         }
         case Zolt_Stage::NoteWheelSpeeds: {
-            IZolt_AxleSet* axles = StepAxleSet();
+            IZolt_AxleSet* axles = AxleSet();
             const IZolt_AxleSet::Wheel wheel = axles ? axles->AverageDrivenWheel() : IZolt_AxleSet::Wheel{};
             tractionWheelRPM2EngineRPM =
                 wheel.rpm * differentialRatio * currentGearRatio * (1 - clutchInput_V) * gearInput_V;

@@ -116,11 +116,6 @@ private:
     void SortStages();
     Routine ApplyBehaviorAfterStep();
 
-    /// The axle manager, found again whenever it is gone or the parts change.
-    IZolt_AxleSet* StepAxleSet();
-
     std::array<std::vector<Ref<Zolt_Component>>, kZoltStageCount> stages_;
-    Ref<Component> axleSetHolder_;
-    IZolt_AxleSet* axleSet_ = nullptr;
     bool stagesUnsorted_ = true;
 };

@@ -90,7 +90,12 @@ public:
     /// Whether `part` is the one that has registered as the car's `T`.
     template <class T>
     bool IsRegistered(const Object& part) const {
-        return parts_.Remembers<T>(part);
+        return parts_.template RegisteredId<T>() == part.Id();
+    }
+    /// The part that has registered, seen as a part without a cast: `T` need only be declared. Never searches.
+    template <class T>
+    Zolt_Component* RegisteredPartAsIs() const {
+        return static_cast<Zolt_Component*>(static_cast<Component*>(parts_.template RegisteredId<T>().Find()));
     }
     template <class T>
     void SetPart(T& part) {

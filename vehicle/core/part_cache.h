@@ -70,12 +70,6 @@ public:
         return dynamic_cast<Base*>(Zolt_TryGetComponentInChildren::Named(holder, DeclaredName<T>()));
     }
 
-    /// Whether `part` is the remembered one; never searches, and `T` need only be declared.
-    template <class T>
-    bool Remembers(const Object& part) const {
-        return std::get<Slot<T>>(slots_).part.Id() == part.Id();
-    }
-
     template <class T>
     void Set(T& part) {
         std::get<Slot<T>>(slots_) = {part};

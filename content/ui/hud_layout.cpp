@@ -45,7 +45,7 @@ HudLayout BuildHudLayout(SceneObject& parent) {
     SceneObject& canvas = Box(parent, "HUD", Canvas::kReferenceSize);
     canvas.Add<Canvas>();
     SceneObject* leftControls = nullptr;  // Made in its turn, which is the order of drawing.
-    return {
+    const HudLayout hud{
         .canvas = canvas,
         .backdrop = Cover(canvas, "Backdrop"),
         .minimap = EdgeRegion(canvas, "Minimap Region", Anchor::kTopLeft, Vec2(kMinimapSize)),
@@ -70,4 +70,7 @@ HudLayout BuildHudLayout(SceneObject& parent) {
         .keysHints = Cover(*leftControls, "Keys Hints"),
         .modal = Cover(canvas, "Modal Region"),
     };
+    // From the driver's seat the instruments stand aside, where the drawer or a dialog may open over them.
+    hud.instruments.SetSiblingIndex(hud.actions.SiblingIndex());
+    return hud;
 }

@@ -54,8 +54,10 @@ void Ambience::OnFrame() {
         loop.walls->cutoffFrequency = throughWalls ? cutoff : kOpenAir;
         loop.walls->SetEnabled(throughWalls && enclosure > 0);
     };
-    const float day = Lerp(1, nightShare, environment.night);
-    for (size_t i = 0; i < areaLoops_.size(); ++i) set(areaLoops_[i], areas[i].volume * weights[i] * day, true);
+    for (size_t i = 0; i < areaLoops_.size(); ++i) {
+        const float day = Lerp(1, areas[i].nightShare, environment.night);
+        set(areaLoops_[i], areas[i].volume * weights[i] * day, true);
+    }
     set(night_, nightVolume * environment.night, true);
     set(rain_, rainVolume * environment.rain, true);
     set(rainOnCar_, cabin ? rainVolume * environment.rain : 0, false);
@@ -91,7 +93,8 @@ void Ambience::Area::Describe(TypeBuilder<Area>& type) {
     type.Field("name", &Area::name)
         .Field("zones", &Area::zones)
         .Field("clip", &Area::clip)
-        .Field("volume", &Area::volume);
+        .Field("volume", &Area::volume)
+        .Field("nightShare", &Area::nightShare);
 }
 
 void Ambience::Describe(TypeBuilder<Ambience>& type) {
@@ -99,7 +102,6 @@ void Ambience::Describe(TypeBuilder<Ambience>& type) {
         .Field("blendDistance", &Ambience::blendDistance)
         .Field("nightClip", &Ambience::nightClip)
         .Field("nightVolume", &Ambience::nightVolume)
-        .Field("nightShare", &Ambience::nightShare)
         .Field("rainClip", &Ambience::rainClip)
         .Field("rainOnCarClip", &Ambience::rainOnCarClip)
         .Field("rainVolume", &Ambience::rainVolume)

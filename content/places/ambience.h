@@ -15,6 +15,8 @@ public:
         std::vector<Rect> zones;  ///< In (x, z).
         std::shared_ptr<AudioClip> clip;
         float volume = 1;
+        /// What is left of it at the dead of night.
+        float nightShare = 0.5f;
 
         static void Describe(TypeBuilder<Area>& type);
     };
@@ -24,8 +26,6 @@ public:
     float blendDistance = 40;  ///< Metres over which one area gives way to the next.
     std::shared_ptr<AudioClip> nightClip;
     float nightVolume = 1;
-    /// What is left of the day's sounds at the dead of night.
-    float nightShare = 0.5f;
     std::shared_ptr<AudioClip> rainClip;
     std::shared_ptr<AudioClip> rainOnCarClip;
     float rainVolume = 1;

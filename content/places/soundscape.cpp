@@ -34,8 +34,12 @@ void AddCitySoundscape(SceneObject& scene) {
     const Rect harbour{plan.bounds.min, {plan.bounds.max.x, plan.shore.min.y + kQuayDepth}};
     Ambience& ambience = AddAmbience(scene);
     ambience.areas = {
-        {.name = "Town", .clip = Sounds::Clip("AmbienceStreet"), .volume = 0.75f},
-        {.name = "Downtown", .zones = BlocksOf(plan, City::District::Downtown), .clip = Sounds::Clip("AmbienceStreet")},
+        // The streets empty after dark more than the park and the quays fall still.
+        {.name = "Town", .clip = Sounds::Clip("AmbienceStreet"), .volume = 0.75f, .nightShare = 0.35f},
+        {.name = "Downtown",
+         .zones = BlocksOf(plan, City::District::Downtown),
+         .clip = Sounds::Clip("AmbienceStreet"),
+         .nightShare = 0.35f},
         {.name = "Park", .zones = BlocksOf(plan, City::District::Park), .clip = Sounds::Clip("AmbiencePark")},
         {.name = "Harbour", .zones = {harbour}, .clip = Sounds::Clip("AmbienceHarbour")},
     };

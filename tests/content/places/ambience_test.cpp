@@ -15,7 +15,7 @@ protected:
     AmbienceTest() {
         ears_.Add<AudioListener>();
         ambience_ = Spawn<Ambience>([](Ambience& ambience) {
-            ambience.areas = {{.name = "Town", .clip = Hum("Town"), .volume = 0.5f},
+            ambience.areas = {{.name = "Town", .clip = Hum("Town"), .volume = 0.5f, .nightShare = 0.2f},
                               {.name = "Park", .zones = {{{0, 0}, {100, 100}}}, .clip = Hum("Park")}};
             ambience.nightClip = Hum("Night");
             ambience.rainClip = Hum("Rain");
@@ -47,9 +47,11 @@ TEST_F(AmbienceTest, AnAreaSwellsAsTheListenerComesInAndNightAndRainHaveTheirOwn
     Environment::Current().night = 1;
     Environment::Current().rain = 0.5f;
     const auto atNight = HeardAt(50, 50);
-    EXPECT_FLOAT_EQ(atNight.at("Park"), ambience_->nightShare);
+    EXPECT_FLOAT_EQ(atNight.at("Park"), ambience_->areas.at(1).nightShare);
     EXPECT_FLOAT_EQ(atNight.at("Night"), 1);
     EXPECT_FLOAT_EQ(atNight.at("Rain"), 0.5f);
+    // Each area keeps its own share of itself after dark.
+    EXPECT_FLOAT_EQ(HeardAt(-50, 50).at("Town"), 0.5f * 0.2f);
 }
 
 }  // namespace

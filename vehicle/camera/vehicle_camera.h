@@ -2,12 +2,13 @@
 
 #include "vehicle/camera/chase_rig.h"
 #include "vehicle/core/component.h"
+#include "vehicle/core/scene_manager.h"
 
 class Camera;
 struct UiPointerEvent;
 
 /// The player's view of a car. It moves its own object, after the cars have taken the pose that is drawn.
-class Zolt_Camera final : public Zolt_GenericComponent {
+class Zolt_Camera final : public Zolt_GenericComponent, public IZolt_PlayerCamera {
 public:
     enum class CameraMode {
         TPS,        ///< Chases the car.
@@ -44,10 +45,9 @@ public:
     bool lookBackNow = false;
 
     void ToggleCamera(bool state);
-    void SetTarget(Ref<Zolt_CarController> car);
+    void SetTarget(Ref<Zolt_CarController> car) override;
     void RemoveTarget() { SetTarget(nullptr); }
-    /// Goes on to the next mode for which the car has a mount.
-    void ChangeCamera();
+    void ChangeCamera() override;
     void OnDrag(const UiPointerEvent& event);
 
     static void Describe(TypeBuilder<Zolt_Camera>& type);

@@ -13,11 +13,6 @@ Ref<Component> Registered(const Zolt_MainComponent& car) {
 
 /// Handles to classes that this file need not know, as scripts and the inspector see them.
 template <class T>
-Ref<Component> Untyped(Ref<T> handle) {
-    return dynamic_cast<Component*>(handle.Id().Find());
-}
-
-template <class T>
 std::vector<Ref<Component>> Untyped(const std::vector<Ref<T>>& handles) {
     std::vector<Ref<Component>> untyped;
     for (const Ref<T>& handle : handles) untyped.push_back(Untyped(handle));

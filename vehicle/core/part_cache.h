@@ -12,6 +12,12 @@ std::string_view DeclaredName() {
     return signature.substr(start, signature.find_first_of(";]", start) - start);
 }
 
+/// A handle to a class that the caller need not know, as scripts and the inspector see it.
+template <class T>
+Ref<Component> Untyped(Ref<T> handle) {
+    return dynamic_cast<Component*>(handle.Id().Find());
+}
+
 namespace Zolt_TryGetComponentInChildren {
 
 /// As `Get`, by the name of the class: a component of that class or one derived from it.

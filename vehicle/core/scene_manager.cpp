@@ -8,10 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/tasks.h"
-#include "vehicle/camera/vehicle_camera.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/settings.h"
-#include "vehicle/ui/ui_manager.h"
 
 namespace {
 
@@ -123,17 +121,21 @@ void Zolt_SceneManager::RegisterPlayer(Ref<Zolt_CarController> car, std::optiona
     activePlayerVehicle = car;
     if (isControllable) car->canControl = *isControllable;
     if (engineState) car->SetEngine(*engineState);
-    if (activePlayerCamera) activePlayerCamera->SetTarget(car);
+    if (IZolt_PlayerCamera* camera = PlayerCamera()) camera->SetTarget(car);
 }
 
 void Zolt_SceneManager::DeRegisterPlayer() {
     if (activePlayerVehicle) activePlayerVehicle->canControl = false;
     activePlayerVehicle = nullptr;
-    if (activePlayerCamera) activePlayerCamera->RemoveTarget();
+    if (IZolt_PlayerCamera* camera = PlayerCamera()) camera->SetTarget(nullptr);
 }
 
 void Zolt_SceneManager::ChangeCamera() const {
-    if (activePlayerCamera) activePlayerCamera->ChangeCamera();
+    if (IZolt_PlayerCamera* camera = PlayerCamera()) camera->ChangeCamera();
+}
+
+IZolt_PlayerCamera* Zolt_SceneManager::PlayerCamera() const {
+    return dynamic_cast<IZolt_PlayerCamera*>(activePlayerCamera.Id().Find());
 }
 
 void Zolt_SceneManager::Transport(Vec3 position, Quat rotation) const {
@@ -188,8 +190,9 @@ void Zolt_SceneManager::Describe(TypeBuilder<Zolt_SceneManager>& type) {
         .Field("activePlayerVehicle", &Self::activePlayerVehicle)
         .Field("registerLastVehicleAsPlayer", &Self::registerLastVehicleAsPlayer)
         .Field("disableUIWhenNoPlayerVehicle", &Self::disableUIWhenNoPlayerVehicle)
-        .State("activePlayerCamera", &Self::activePlayerCamera)
-        .State("activePlayerCanvas", &Self::activePlayerCanvas)
+        // The camera and the canvas are seen as components, whose classes sit in rows below this one.
+        .Property("activePlayerCamera", [](const Self& manager) { return Untyped(manager.activePlayerCamera); })
+        .Property("activePlayerCanvas", [](const Self& manager) { return Untyped(manager.activePlayerCanvas); })
         .State("activeMainCamera", &Self::activeMainCamera)
         .State("lastActivePlayerVehicle", &Self::lastActivePlayerVehicle)
         .State("mutlithreadingSupported", &Self::mutlithreadingSupported)

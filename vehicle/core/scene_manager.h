@@ -12,6 +12,16 @@ class Zolt_UIManager;
 struct PhysicsMaterial;
 struct TerrainData;
 
+/// What the scene manager asks of the player's camera, which the camera's row provides.
+class IZolt_PlayerCamera {
+public:
+    virtual ~IZolt_PlayerCamera() = default;
+    /// Follows the car; an empty one leaves the camera without a target.
+    virtual void SetTarget(Ref<Zolt_CarController> car) = 0;
+    /// Goes on to the next mode for which the car has a mount.
+    virtual void ChangeCamera() = 0;
+};
+
 /// What the scene's vehicles have in common: the player's car and camera, the list of cars, and the terrains.
 class Zolt_SceneManager final : public Zolt_Singleton<Zolt_SceneManager> {
 public:
@@ -76,4 +86,5 @@ private:
     void RemoveVehicle(Ref<Zolt_CarController> car);
     Routine GatherTerrains();
     void CheckWorkerThreads();
+    IZolt_PlayerCamera* PlayerCamera() const;
 };

@@ -9,6 +9,7 @@
 #include "vehicle/chassis/axle.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/audio_source.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/other_addons.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/drivetrain/engine.h"
@@ -321,4 +322,10 @@ void Zolt_Audio::Describe(TypeBuilder<Zolt_Audio>& type) {
         .Field("wheelFlatSound", &Zolt_Audio::wheelFlatSound)
         .State("allAudioSources", &Zolt_Audio::allAudioSources)
         .Property("Fade", &Zolt_Audio::Fade, &Zolt_Audio::SetFade);
+}
+
+void Zolt_Audio::HearDetail(Zolt_Lod& lod) {
+    lod.audios = *this;
+    lod.SwitchWithLevel(*this, Zolt_Lod::kSilentLevel);
+    lod.OnSoundFade.Add(this, &Zolt_Audio::SetFade);
 }

@@ -30,6 +30,7 @@ private:
 
     void PlayCrash(const Collision& collision);
     void RegisterWith(Zolt_CarController& car) override;
+    void HearDetail(Zolt_Lod& lod) override;
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/settings.h"
 
 namespace {
@@ -61,4 +62,9 @@ void Zolt_AeroDynamics::Describe(TypeBuilder<Zolt_AeroDynamics>& type) {
         .Field("autoResetTime", &Self::autoResetTime)
         .State("autoResetTimer", &Self::autoResetTimer)
         .Property("COM", &Self::COM);
+}
+
+void Zolt_AeroDynamics::HearDetail(Zolt_Lod& lod) {
+    lod.aeroDynamics = *this;
+    lod.SwitchWithLevel(*this);
 }

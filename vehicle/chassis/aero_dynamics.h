@@ -22,6 +22,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void HearDetail(Zolt_Lod& lod) override;
     void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
     void OnStart() override;
 

@@ -6,6 +6,7 @@
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/behavior_type.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/settings.h"
 
 namespace {
@@ -204,4 +205,9 @@ void Zolt_Stability::Describe(TypeBuilder<Zolt_Stability>& type) {
         .State("oldRotation", &Self::oldRotation)
         .State("angle", &Self::angle)
         .State("angularVelo", &Self::angularVelo);
+}
+
+void Zolt_Stability::HearDetail(Zolt_Lod& lod) {
+    lod.stability = *this;
+    lod.SwitchWithLevel(*this);
 }

@@ -8,6 +8,7 @@
 #include "vehicle/core/behavior_type.h"
 #include "vehicle/core/events.h"
 #include "vehicle/core/ground_materials.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/scene_manager.h"
 #include "vehicle/core/settings.h"
 
@@ -149,6 +150,11 @@ void Zolt_WheelCollider::OnFrame() {
 }
 
 void Zolt_WheelCollider::RegisterWith(Zolt_CarController& car) { car.JoinStage(Zolt_Stage::Wheels, *this); }
+
+void Zolt_WheelCollider::HearDetail(Zolt_Lod& lod) {
+    lod.wheelColliders.emplace_back(*this);
+    lod.OnLevelApplied.Add(this, [this](int level) { alignWheels = drawSkid = level == 0; });
+}
 
 void Zolt_WheelCollider::StepIn(Zolt_Stage /*stage*/, Zolt_CarController& car) { Step(car); }
 

@@ -92,6 +92,7 @@ public:
 private:
     void RegisterWith(Zolt_CarController& car) override;
     void StepIn(Zolt_Stage stage, Zolt_CarController& car) override;
+    void HearDetail(Zolt_Lod& lod) override;
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

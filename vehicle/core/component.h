@@ -6,6 +6,7 @@
 struct Zolt_BehaviorType;
 class Zolt_CarController;
 class Zolt_GroundMaterials;
+class Zolt_Lod;
 class Zolt_Settings;
 
 /// How every vehicle component reaches the settings assets. Each is empty if its file is missing.
@@ -57,6 +58,8 @@ public:
     virtual void ApplyBehavior(const Zolt_BehaviorType& /*preset*/) {}
     /// This part's work in a stage of its car's step that it joined.
     virtual void StepIn(Zolt_Stage /*stage*/, Zolt_CarController& /*car*/) {}
+    /// Where a part that the car's level of detail cuts back on takes its place in `lod` and listens to it.
+    virtual void HearDetail(Zolt_Lod& /*lod*/) {}
     /// Starts or stops the part at once, with no cranking, as the car's key does its engine.
     virtual void SetRunning(bool /*running*/) {}
 

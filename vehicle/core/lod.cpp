@@ -1,27 +1,14 @@
 #include "vehicle/core/lod.h"
 
 #include "engine/render/camera.h"
-#include "vehicle/audio/audio.h"
-#include "vehicle/chassis/aero_dynamics.h"
-#include "vehicle/chassis/stability.h"
-#include "vehicle/chassis/wheel_collider.h"
-#include "vehicle/core/other_addons.h"
+#include "vehicle/core/car_controller.h"
 #include "vehicle/core/scene_manager.h"
-#include "vehicle/effects/damage.h"
-#include "vehicle/effects/particles.h"
-#include "vehicle/effects/wheel_blur.h"
-#include "vehicle/lights/lights.h"
 
 namespace {
 
 /// Where levels 1, 2 and 3 begin, in metres before scaling.
 constexpr std::array kLevelDistances{50.0f, 60.0f, 75.0f};
-constexpr int kSilentLevel = 2;
-
-template <class... Parts>
-void Switch(bool on, Ref<Parts>... parts) {
-    ((parts ? parts->SetEnabled(on) : void()), ...);
-}
+constexpr int kSilentLevel = Zolt_Lod::kSilentLevel;
 
 }  // namespace
 
@@ -32,14 +19,14 @@ void Zolt_Lod::OnCreate() {
     currentLODLevel = currentLODLevel_Old = 0;
     const Ref<Zolt_CarController> car = CarController();
     if (!car) return;
-    wheelColliders = car->AllWheelColliders();
-    lights = car->Lights();
-    audios = car->Audio();
-    aeroDynamics = car->AeroDynamics();
-    stability = car->Stability();
-    damage = car->Damage();
-    particles = car->Particles();
-    wheelBlur = Zolt_OtherAddons::Of<Zolt_WheelBlur>(*car);
+    wheelColliders.clear();
+    for (const Ref<Zolt_Component> part : car->Owner().GetAllInChildren<Zolt_Component>(Include::Inactive)) {
+        part->HearDetail(*this);
+    }
+}
+
+void Zolt_Lod::SwitchWithLevel(Component& part, int offFrom) {
+    OnLevelApplied.Add(&part, [&part, offFrom](int level) { part.SetEnabled(level < offFrom); });
 }
 
 void Zolt_Lod::Reload() {
@@ -52,7 +39,7 @@ void Zolt_Lod::OnFrame() {
     currentLODLevel = forceToFirstLevel ? 0 : forceToLatestLevel ? kSilentLevel : GetLODLevel();
     if (forced || currentLODLevel != currentLODLevel_Old) LODLevelChanged();
     currentLODLevel_Old = currentLODLevel;
-    if (audios) audios->SetFade(forceToFirstLevel ? 1 : forceToLatestLevel ? 0 : SoundFade());
+    OnSoundFade.Raise(forceToFirstLevel ? 1 : forceToLatestLevel ? 0 : SoundFade());
 }
 
 std::optional<float> Zolt_Lod::CameraDistance() const {
@@ -78,26 +65,22 @@ float Zolt_Lod::SoundFade() const {
 
 void Zolt_Lod::LODLevelChanged() {
     if (currentLODLevel < 0 || currentLODLevel > std::ssize(kLevelDistances)) return;
-    const bool near = currentLODLevel == 0;
-    for (const Ref<Zolt_WheelCollider> wheel : wheelColliders) {
-        if (wheel) wheel->alignWheels = wheel->drawSkid = near;
-    }
-    Switch(near, lights, aeroDynamics, stability, damage, particles, wheelBlur);
-    Switch(currentLODLevel < kSilentLevel, audios);
+    OnLevelApplied.Raise(currentLODLevel);
 }
 
 void Zolt_Lod::Describe(TypeBuilder<Zolt_Lod>& type) {
     using Self = Zolt_Lod;
     type.Base<Zolt_Component>()
         .ExecutionOrder(10)
-        .State("wheelColliders", &Self::wheelColliders)
-        .State("lights", &Self::lights)
-        .State("audios", &Self::audios)
-        .State("aeroDynamics", &Self::aeroDynamics)
-        .State("stability", &Self::stability)
-        .State("damage", &Self::damage)
-        .State("particles", &Self::particles)
-        .State("wheelBlur", &Self::wheelBlur)
+        // The parts are seen as components, whose classes sit in rows below this one.
+        .Property("wheelColliders", [](const Self& lod) { return Untyped(lod.wheelColliders); })
+        .Property("lights", [](const Self& lod) { return Untyped(lod.lights); })
+        .Property("audios", [](const Self& lod) { return Untyped(lod.audios); })
+        .Property("aeroDynamics", [](const Self& lod) { return Untyped(lod.aeroDynamics); })
+        .Property("stability", [](const Self& lod) { return Untyped(lod.stability); })
+        .Property("damage", [](const Self& lod) { return Untyped(lod.damage); })
+        .Property("particles", [](const Self& lod) { return Untyped(lod.particles); })
+        .Property("wheelBlur", [](const Self& lod) { return Untyped(lod.wheelBlur); })
         .Field("forceToFirstLevel", &Self::forceToFirstLevel)
         .Field("forceToLatestLevel", &Self::forceToLatestLevel)
         .State("currentLODLevel", &Self::currentLODLevel)

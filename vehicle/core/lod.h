@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "vehicle/core/main_component.h"
 
 class Zolt_WheelBlur;
 
 /// Switches off the parts of a car that are not missed from afar. Level 0 runs them all, level 1 only the sound, and
-/// levels 2 and 3 none.
+/// levels 2 and 3 none. At its creation each part below the car takes its place in the lists below and listens, in
+/// its `HearDetail`.
 class Zolt_Lod final : public Zolt_Component {
 public:
+    /// From this level on the car is not heard.
+    static constexpr int kSilentLevel = 2;
+
     std::vector<Ref<Zolt_WheelCollider>> wheelColliders;
     Ref<Zolt_Lights> lights;
     Ref<Zolt_Audio> audios;
@@ -32,6 +37,12 @@ public:
     float SoundFade() const;
     /// Applies `currentLODLevel`.
     void LODLevelChanged();
+    /// Raised with the level whenever one is applied.
+    Event<int> OnLevelApplied;
+    /// Raised every frame with what `SoundFade` leaves of the sound, or what a forced level does.
+    Event<float> OnSoundFade;
+    /// Has `part` enabled below the level `offFrom`, and disabled from there on, whenever a level is applied.
+    void SwitchWithLevel(Component& part, int offFrom = 1);
     void Reload() override;
 
     static void Describe(TypeBuilder<Zolt_Lod>& type);

@@ -11,14 +11,6 @@ Ref<Component> Registered(const Zolt_MainComponent& car) {
     return car.FindPart<T>();
 }
 
-/// Handles to classes that this file need not know, as scripts and the inspector see them.
-template <class T>
-std::vector<Ref<Component>> Untyped(const std::vector<Ref<T>>& handles) {
-    std::vector<Ref<Component>> untyped;
-    for (const Ref<T>& handle : handles) untyped.push_back(Untyped(handle));
-    return untyped;
-}
-
 }  // namespace
 
 Ref<Zolt_CarController> Zolt_MainComponent::CarController() { return Ref(this).As<Zolt_CarController>(); }

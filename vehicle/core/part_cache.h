@@ -18,6 +18,13 @@ Ref<Component> Untyped(Ref<T> handle) {
     return dynamic_cast<Component*>(handle.Id().Find());
 }
 
+template <class T>
+std::vector<Ref<Component>> Untyped(const std::vector<Ref<T>>& handles) {
+    std::vector<Ref<Component>> untyped;
+    for (const Ref<T>& handle : handles) untyped.push_back(Untyped(handle));
+    return untyped;
+}
+
 namespace Zolt_TryGetComponentInChildren {
 
 /// As `Get`, by the name of the class: a component of that class or one derived from it.

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/settings.h"
 
 namespace {
@@ -131,4 +132,9 @@ void Zolt_Damage::Describe(TypeBuilder<Zolt_Damage>& type) {
         .Field("harmlessImpact", &Zolt_Damage::harmlessImpact)
         .Field("damageRadius", &Zolt_Damage::damageRadius)
         .State("detachableParts", &Zolt_Damage::detachableParts);
+}
+
+void Zolt_Damage::HearDetail(Zolt_Lod& lod) {
+    lod.damage = *this;
+    lod.SwitchWithLevel(*this);
 }

@@ -44,6 +44,7 @@ public:
 private:
     void OnCarCollision(ContactPhase phase, const Collision& collision);
     void RegisterWith(Zolt_CarController& car) override;
+    void HearDetail(Zolt_Lod& lod) override;
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -4,6 +4,7 @@
 #include "vehicle/chassis/wheel_collider.h"
 #include "vehicle/core/car_controller.h"
 #include "vehicle/core/ground_materials.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/effects/emitters.h"
 
@@ -114,4 +115,9 @@ void Zolt_Particles::Describe(TypeBuilder<Zolt_Particles>& type) {
         .State("wheelParticles", &Zolt_Particles::wheels_)
         .State("contactSparks", &Zolt_Particles::contactSparks)
         .State("scratchSparks", &Zolt_Particles::scratchSparks);
+}
+
+void Zolt_Particles::HearDetail(Zolt_Lod& lod) {
+    lod.particles = *this;
+    lod.SwitchWithLevel(*this);
 }

@@ -31,6 +31,7 @@ private:
     void SparkAt(const Collision& collision);
     void ScratchAt(const Collision& collision);
     void RegisterWith(Zolt_CarController& car) override;
+    void HearDetail(Zolt_Lod& lod) override;
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/chassis/wheel_collider.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/other_addons.h"
 #include "vehicle/core/settings.h"
 
@@ -51,4 +52,11 @@ void Zolt_WheelBlur::Describe(TypeBuilder<Zolt_WheelBlur>& type) {
         .Field("startRpm", &Zolt_WheelBlur::startRpm)
         .Field("fullRpm", &Zolt_WheelBlur::fullRpm)
         .State("discs", &Zolt_WheelBlur::discs);
+}
+
+void Zolt_WheelBlur::HearDetail(Zolt_Lod& lod) {
+    const Ref<Zolt_CarController> car = CarController();
+    if (!car || !car->OtherAddonsManager()) return;  // Only an add-on that the car holds.
+    lod.wheelBlur = *this;
+    lod.SwitchWithLevel(*this);
 }

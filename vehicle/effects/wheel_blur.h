@@ -18,6 +18,7 @@ public:
 
 private:
     void RegisterWith(Zolt_CarController& car) override;
+    void HearDetail(Zolt_Lod& lod) override;
     void OnStart() override;
     void OnLateFrame() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/core/car_controller.h"
+#include "vehicle/core/lod.h"
 #include "vehicle/core/settings.h"
 #include "vehicle/input/car_input.h"
 #include "vehicle/input/input_manager.h"
@@ -155,4 +156,9 @@ void Zolt_Lights::Describe(TypeBuilder<Zolt_Lights>& type) {
         .State("lights", &Self::lights)
         .Property("LeftIndicatorLit", &Self::LeftIndicatorLit)
         .Property("RightIndicatorLit", &Self::RightIndicatorLit);
+}
+
+void Zolt_Lights::HearDetail(Zolt_Lod& lod) {
+    lod.lights = *this;
+    lod.SwitchWithLevel(*this);
 }

@@ -80,7 +80,9 @@ SceneObject& Pill(SceneObject& parent, std::string name, float height) {
     pill.Get<ListLayout>()->padding = Insets::Symmetric(height * 0.36f, 0);
     pill.Get<ListLayout>()->alignment = Anchor::kCenter;
     RectOf(pill).sizeDelta.y = height;
-    AddGlass(pill, kFullyRound).blocksPointer = false;
+    UiImage& glass = AddGlass(pill, kFullyRound);
+    glass.blocksPointer = false;
+    glass.coversLabels = true;
     return pill;
 }
 

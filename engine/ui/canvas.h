@@ -32,8 +32,8 @@ public:
     /// canvas's: up close it never fills the view. 0 leaves it its size in metres.
     float maxScreenScale = 0;
 
-    /// Whether the last picture left it out, because it faces the camera and lay under a dialog or a control on the
-    /// screen.
+    /// Whether the last picture left it out, because it faces the camera and lay under a dialog, a control or a panel
+    /// on the screen, or under a nearer label.
     bool Covered() const { return covered_; }
 
     /// Happens by itself before drawing and hit testing; call it to read sizes straight after a change.

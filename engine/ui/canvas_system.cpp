@@ -59,18 +59,18 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// The screen rectangles of what would catch a pointer: dialogs, buttons and the like.
-void CollectControls(const RectTransform& rectangle, std::vector<Rect>& controls) {
+/// The screen rectangles that floating labels keep out from under: dialogs, buttons, panels and the like.
+void CollectCovers(const RectTransform& rectangle, std::vector<Rect>& covers) {
     const std::vector<Widget*>& widgets = rectangle.Widgets();
     const Vec2 centre = rectangle.LocalRect().Center();
     if (!std::ranges::all_of(widgets, [centre](Widget* widget) { return widget->Admits(centre); })) return;
-    if (std::ranges::any_of(widgets, [centre](Widget* widget) { return widget->IsHit(centre); }))
-        controls.push_back(rectangle.ScreenRect());
+    if (std::ranges::any_of(widgets, [centre](Widget* widget) { return widget->Covers(centre); }))
+        covers.push_back(rectangle.ScreenRect());
 
     SceneObject& object = rectangle.Owner();
     for (int i = 0; i < object.ChildCount(); ++i) {
         const Ref<RectTransform> child = object.Child(i).ActiveSelf() ? object.Child(i).Get<RectTransform>() : nullptr;
-        if (child && !child->IsCanvas()) CollectControls(*child, controls);
+        if (child && !child->IsCanvas()) CollectCovers(*child, covers);
     }
 }
 
@@ -121,36 +121,44 @@ void CanvasSystem::DrawScreen(DrawList& list) {
     }
 }
 
-std::vector<Rect> CanvasSystem::ScreenControls() const {
-    std::vector<Rect> controls;
+std::vector<Rect> CanvasSystem::ScreenCovers() const {
+    std::vector<Rect> covers;
     for (const Canvas* canvas : canvases_) {
-        if (canvas->space == CanvasSpace::Screen) CollectControls(canvas->Rectangle(), controls);
+        if (canvas->space == CanvasSpace::Screen) CollectCovers(canvas->Rectangle(), covers);
     }
-    return controls;
+    return covers;
 }
 
 void CanvasSystem::DrawWorld(DrawList& list, const Camera& camera) const {
-    // Labels that float in the world keep out from under what is on the screen, such as a dialog or a button.
-    const std::vector<Rect> controls = camera.targetTexture ? std::vector<Rect>() : ScreenControls();
     std::vector<std::pair<float, Canvas*>> seen;
     for (Canvas* canvas : canvases_) {
         if (canvas->space != CanvasSpace::World) continue;
         const float distance = glm::distance(canvas->Owner().Position(), camera.Owner().Position());
         if (IsInView(*canvas, camera, distance)) seen.emplace_back(distance, canvas);
     }
-    std::ranges::stable_sort(seen, std::greater(), [](const auto& entry) { return entry.first; });
+    std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.first; });
+
+    // Labels that float in the world keep out from under what is on the screen, such as a dialog, a button or the
+    // wallet, and from under nearer labels: the nearest keeps its place, so that every label shown can be read.
+    std::vector<Rect> taken = camera.targetTexture ? std::vector<Rect>() : ScreenCovers();
+    std::vector<float> growths;
+    growths.reserve(seen.size());
     for (const auto& [distance, canvas] : seen) {
         if (canvas->faceCamera) canvas->Owner().SetRotation(camera.Owner().Rotation());
         canvas->UpdateLayout();
-        const float growth = GrowthOf(*canvas, camera, distance);
-        if (!camera.targetTexture) {
-            const std::optional<Rect> box = canvas->faceCamera ? ScreenBoxOf(*canvas, camera, growth) : std::nullopt;
-            canvas->covered_ =
-                box && std::ranges::any_of(controls, [&](const Rect& control) { return Overlap(*box, control); });
-            if (canvas->covered_) continue;
-        }
+        growths.push_back(GrowthOf(*canvas, camera, distance));
+        if (camera.targetTexture) continue;
+        const std::optional<Rect> box =
+            canvas->faceCamera ? ScreenBoxOf(*canvas, camera, growths.back()) : std::nullopt;
+        canvas->covered_ = box && std::ranges::any_of(taken, [&](const Rect& other) { return Overlap(*box, other); });
+        if (box && !canvas->covered_) taken.push_back(*box);
+    }
+
+    for (std::size_t i = seen.size(); i-- > 0;) {
+        const auto [distance, canvas] = seen[i];
+        if (!camera.targetTexture && canvas->covered_) continue;
         const float margin = std::min(1 - distance / canvas->maxDistance, 1 - canvas->minDistance / distance);
         const float opacity = Clamp01(margin / kFadeShare);
-        Painter(list, *canvas, PixelsPerMetre(camera, distance), growth).PaintCanvas(opacity);
+        Painter(list, *canvas, PixelsPerMetre(camera, distance), growths[i]).PaintCanvas(opacity);
     }
 }

@@ -22,7 +22,7 @@ public:
 private:
     void DrawScreen(DrawList& list);
     void DrawWorld(DrawList& list, const Camera& camera) const;
-    std::vector<Rect> ScreenControls() const;
+    std::vector<Rect> ScreenCovers() const;
 
     std::vector<Canvas*> canvases_;  // Back to front, as of the last layout.
     PointerRouter pointers_;

@@ -14,7 +14,10 @@ void Widget::OnDisable() {
 void Widget::Describe(TypeBuilder<Widget>& type) { type.ExecutionOrder(kEngineExecutionOrder); }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Base<Widget>().Field("color", &Graphic::color).Field("blocksPointer", &Graphic::blocksPointer);
+    type.Base<Widget>()
+        .Field("color", &Graphic::color)
+        .Field("blocksPointer", &Graphic::blocksPointer)
+        .Field("coversLabels", &Graphic::coversLabels);
 }
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {

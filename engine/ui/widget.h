@@ -29,6 +29,8 @@ public:
     virtual bool IsHit(Vec2 /*local*/) const { return false; }
     /// Whether such a pointer can land on this object, or on those below it, at all.
     virtual bool Admits(Vec2 /*local*/) const { return true; }
+    /// Whether labels that float in the world keep out from under that point.
+    virtual bool Covers(Vec2 local) const { return IsHit(local); }
 
     static void Describe(TypeBuilder<Widget>& type);
 
@@ -47,7 +49,14 @@ public:
     /// Catches pointers, even where it is transparent.
     bool blocksPointer = false;
 
+    /// Floating labels in the world keep out from under it even where it lets pointers through, as from under a
+    /// panel that tells the player something.
+    bool coversLabels = false;
+
     bool IsHit(Vec2 local) const override { return blocksPointer && Rectangle().LocalRect().Contains(local); }
+    bool Covers(Vec2 local) const override {
+        return IsHit(local) || (coversLabels && Rectangle().LocalRect().Contains(local));
+    }
 
     static void Describe(TypeBuilder<Graphic>& type);
 };

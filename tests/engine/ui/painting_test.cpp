@@ -220,4 +220,44 @@ TEST_F(PaintingTest, AFieldRenderedAheadOnAnotherThreadIsTheOneThatWouldBeRender
     }
 }
 
+TEST_F(PaintingTest, OfFloatingLabelsThatOverlapOnTheScreenOnlyTheNearestIsDrawn) {
+    auto& camera = Spawn<Camera>();
+    camera.Owner().SetWorldPose({{0, 0, -10}, {}});
+    const auto addLabel = [this](Vec3 position) -> Canvas& {
+        auto& label = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+        label.faceCamera = true;
+        label.Owner().SetLocalScale(Vec3(0.01f));
+        label.Owner().SetWorldPose({position, {}});
+        label.Owner().Add<UiImage>();
+        return label;
+    };
+    // Each is a metre square: the far one peeps out from behind the near one, the aside one stands clear of both.
+    Canvas& far = addLabel({0.5f, 0.2f, 5});
+    Canvas& near = addLabel({0, 0, 0});
+    Canvas& aside = addLabel({-3, 0, 0});
+    // A panel that lets pointers through but tells the player something, over the far right of the screen.
+    Panel(canvas_, {1180, 0}, {100, 720}).Get<UiImage>()->blocksPointer = false;
+    Ui::UpdateLayout();
+    const auto draw = [&] {
+        DrawList list;
+        Renderer::OnDrawWorld().Raise(list, camera);
+        return InkOf(list).area;
+    };
+
+    const float both = draw();
+    EXPECT_FALSE(near.Covered());
+    EXPECT_FALSE(aside.Covered());
+    EXPECT_TRUE(far.Covered()) << "a label behind a nearer one would leave neither legible";
+    near.Owner().SetActive(false);
+    EXPECT_GT(draw(), both / 2 * 1.2f) << "the far label shows once the near one has gone";
+    EXPECT_FALSE(far.Covered());
+
+    far.Owner().SetWorldPose({{9.5f, 0, 0}, {}});
+    aside.Owner().SetActive(false);
+    EXPECT_GT(draw(), 0) << "a panel that lets pointers through covers nothing unless told to";
+    canvas_.Child(canvas_.ChildCount() - 1).Get<UiImage>()->coversLabels = true;
+    EXPECT_EQ(draw(), 0);
+    EXPECT_TRUE(far.Covered());
+}
+
 }  // namespace

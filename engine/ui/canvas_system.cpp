@@ -154,11 +154,15 @@ void CanvasSystem::DrawWorld(DrawList& list, const Camera& camera) const {
         if (box && !canvas->covered_) taken.push_back(*box);
     }
 
-    for (std::size_t i = seen.size(); i-- > 0;) {
-        const auto [distance, canvas] = seen[i];
-        if (!camera.targetTexture && canvas->covered_) continue;
-        const float margin = std::min(1 - distance / canvas->maxDistance, 1 - canvas->minDistance / distance);
-        const float opacity = Clamp01(margin / kFadeShare);
-        Painter(list, *canvas, PixelsPerMetre(camera, distance), growths[i]).PaintCanvas(opacity);
+    // Back to front, and those that show through all else after the rest: otherwise a sign's lettering that is
+    // drawn later would cover them.
+    for (const bool onTop : {false, true}) {
+        for (std::size_t i = seen.size(); i-- > 0;) {
+            const auto [distance, canvas] = seen[i];
+            if (canvas->alwaysOnTop != onTop || (!camera.targetTexture && canvas->covered_)) continue;
+            const float margin = std::min(1 - distance / canvas->maxDistance, 1 - canvas->minDistance / distance);
+            const float opacity = Clamp01(margin / kFadeShare);
+            Painter(list, *canvas, PixelsPerMetre(camera, distance), growths[i]).PaintCanvas(opacity);
+        }
     }
 }

@@ -260,4 +260,24 @@ TEST_F(PaintingTest, OfFloatingLabelsThatOverlapOnTheScreenOnlyTheNearestIsDrawn
     EXPECT_TRUE(far.Covered());
 }
 
+TEST_F(PaintingTest, AWorldCanvasThatShowsThroughAllElseIsDrawnAfterNearerOnes) {
+    auto& camera = Spawn<Camera>();
+    camera.Owner().SetWorldPose({{0, 0, -10}, {}});
+    const auto addCanvas = [this](float z, bool onTop) {
+        auto& canvas = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+        canvas.alwaysOnTop = onTop;
+        canvas.Owner().SetLocalScale(Vec3(0.01f));
+        canvas.Owner().SetWorldPose({{0, 0, z}, {}});
+        canvas.Owner().Add<UiImage>();
+    };
+    addCanvas(5, true);  // Behind the board that it has to show through.
+    addCanvas(0, false);
+    DrawList list;
+    Renderer::OnDrawWorld().Raise(list, camera);
+
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_TRUE(list.Batches().front().style.depthTest);
+    EXPECT_FALSE(list.Batches().back().style.depthTest);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/player/saved_pose.h"
 
 #include "engine/character/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
 #include "engine/scene/scenes.h"
@@ -16,20 +17,27 @@ constexpr const char* kRotationKey = "_last_rotation";
 constexpr float kProbeHeight = 0.6f;
 constexpr float kProbeRadius = 0.1f;
 constexpr float kLongestFall = 50;
+/// How far along its heading a car may be moved from where it was saved, to stand clear of what is there now.
+constexpr float kLongestShift = 8;
 
 /// Not a car or the character, which may not be at their own saved poses yet.
 bool IsScenery(Ref<Collider> collider) { return !collider->AttachedBody() && !collider.As<CharacterController>(); }
 
-Ref<Collider> NearestScenery(Ray ray) {
+std::optional<RaycastHit> NearestSceneryHit(Ray ray) {
     constexpr float kSkin = 0.01f;
     for (float left = kLongestFall; left > 0;) {
-        const auto hit = Physics::Raycast(ray, left);
+        auto hit = Physics::Raycast(ray, left);
         if (!hit) break;
-        if (IsScenery(hit->collider)) return hit->collider;
+        if (IsScenery(hit->collider)) return hit;
         ray.origin = ray.At(hit->distance + kSkin);
         left -= hit->distance + kSkin;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+Ref<Collider> NearestScenery(Ray ray) {
+    const auto hit = NearestSceneryHit(ray);
+    return hit ? hit->collider : nullptr;
 }
 
 bool IsInsideScenery(Vec3 point) {
@@ -44,6 +52,36 @@ bool IsOnOpenGround(Vec3 position) {
     const Vec3 probe = position + kUp * kProbeHeight;
     const bool isUnderTerrain = static_cast<bool>(NearestScenery({probe, kUp}).As<TerrainCollider>());
     return NearestScenery({probe, -kUp}) && !isUnderTerrain && !IsInsideScenery(probe);
+}
+
+/// Whether one of the solid boxes of a car, moved from where it is to `pose`, would stand in the scenery there, as a
+/// car left against a stall would. A character has none, and is always clear.
+bool IsBlockedAt(const SceneObject& car, const Pose& pose) {
+    const Pose moved = pose * car.WorldPose().Inverse();
+    std::array<Ref<Collider>, 8> found;
+    for (const Ref<BoxCollider> box : car.GetAllInChildren<BoxCollider>()) {
+        if (box->IsTrigger()) continue;
+        const SceneObject& holder = box->Owner();
+        const Pose at = moved * Pose{holder.TransformPoint(box->Center()), holder.Rotation()};
+        const Vec3 half = glm::abs(box->Size() * holder.WorldScale()) / 2.0f;
+        const int count = Physics::OverlapBox(at.position, half, at.rotation, found);
+        if (std::any_of(found.begin(), found.begin() + count, IsScenery)) return true;
+    }
+    return false;
+}
+
+/// The saved pose if the object stands clear there, else the nearest clear one a metre at a time ahead or behind it
+/// on the ground, else none.
+std::optional<Pose> ClearPoseNear(const SceneObject& object, const Pose& saved) {
+    const Vec3 ahead = saved.rotation * kForward;
+    for (float shift = 0; std::abs(shift) <= kLongestShift; shift = shift > 0 ? -shift : 1 - shift) {
+        const Vec3 spot = saved.position + ahead * shift;
+        if (!IsOnOpenGround(spot)) continue;
+        const Vec3 ground = shift == 0 ? spot : NearestSceneryHit({spot + kUp * kProbeHeight, -kUp})->point;
+        const Pose pose{ground, saved.rotation};
+        if (!IsBlockedAt(object, pose)) return pose;
+    }
+    return std::nullopt;
 }
 
 /// The vector under the key, or `fallback` if there is none. Nothing if the block is damaged, short or not finite,
@@ -76,5 +114,6 @@ Pose SavedPose::Load(const std::string& prefix, const SceneObject& object) {
     const std::optional<Vec3> position = StoredVector(prefix + kPositionKey, object.Position());
     const std::optional<Vec3> angles = StoredVector(prefix + kRotationKey, object.EulerAngles());
     const bool usable = position && angles && AreEulerAngles(*angles) && IsOnOpenGround(*position);
-    return usable ? Pose{*position, FromEuler(*angles)} : object.WorldPose();
+    const std::optional<Pose> clear = usable ? ClearPoseNear(object, {*position, FromEuler(*angles)}) : std::nullopt;
+    return clear.value_or(object.WorldPose());
 }

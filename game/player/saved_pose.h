@@ -19,8 +19,9 @@ namespace SavedPose {
 void Save(const std::string& prefix, const SceneObject& object);
 
 /// The saved pose, or the object's present one if there is none, it cannot be read, or it lies outside the world,
-/// under the ground or inside the scenery. The scene's colliders must be enabled already, as they are in a game
-/// component's `OnCreate`.
+/// under the ground or inside the scenery. A car whose body would stand in the scenery there is moved along its
+/// heading to the nearest spot where it is clear, or, if there is none near, left where it is. The scene's colliders
+/// must be enabled already, as they are in a game component's `OnCreate`.
 Pose Load(const std::string& prefix, const SceneObject& object);
 
 }  // namespace SavedPose

@@ -170,6 +170,29 @@ TEST_F(EnterExitTest, TheDriverGetsOutWhereThereIsRoom) {
     EXPECT_LT(Angle(fromTheRoof.rotation, AngleAxis(90, kUp)), 0.1f);
 }
 
+TEST_F(EnterExitTest, ASavedCarIsPutWhereItsBodyStandsClear) {
+    // Eight metres of wall along z, with its face at x = 5; the car is 1.8 m wide and faces +z.
+    AddWall(5);
+    SceneObject& body = car->Owner();
+    const std::pair<Vec3, Vec3> places[] = {
+        {{2, 0, 0}, {2, 0, 0}},          // clear beside the wall
+        {{4.5f, 0, 0}, {4.5f, 0, 7}},    // its flank in the wall: ahead, to where the wall ends
+        {{4.5f, 0, -1}, {4.5f, 0, -7}},  // or behind, where that is nearer
+    };
+    for (const auto& [saved, put] : places) {
+        Zolt_KeystashX::SetVector3("test_last_position", saved);
+        Zolt_KeystashX::SetVector3("test_last_rotation", {});
+        EXPECT_THAT(SavedPose::Load("test", body).position, IsNear(put, 0.01f)) << Value::Of(saved).ToString();
+    }
+    // A wall longer than the search leaves the car where the scene put it.
+    SceneObject::Assemble("Long Wall", [](SceneObject& wall) {
+        wall.SetLocalPosition({30, 1.5f, 0});
+        wall.Add<BoxCollider>().SetSize({0.3f, 3, 40});
+    });
+    Zolt_KeystashX::SetVector3("test_last_position", {30.5f, 0, 0});
+    EXPECT_EQ(SavedPose::Load("test", body).position, body.Position());
+}
+
 TEST_F(EnterExitTest, ALockedCarIsNoTargetAndUnlockingItKeepsTheDriversCamera) {
     const Ref<Kel_EnterExitVehicle> other = AddPlayerCar({10, 0, 0}).Owner().Get<Kel_EnterExitVehicle>();
     other->SetEnabled(false);

@@ -21,13 +21,13 @@ std::shared_ptr<Material> MeshRenderer::OwnMaterial(int slot) {
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh || mesh->LocalBounds().IsEmpty()) return {};
-    return mesh->LocalBounds().Transformed(Owner().WorldMatrix());
+    return mesh->LocalBounds().Transformed(Owner().DrawnMatrix());
 }
 
 const MeshRenderer::Placement& MeshRenderer::CurrentPlacement() const {
     const Bounds& local = mesh->LocalBounds();
     if (placement_.stale || local.min != placement_.localBounds.min || local.max != placement_.localBounds.max) {
-        const Mat4 matrix = Owner().WorldMatrix();
+        const Mat4 matrix = Owner().DrawnMatrix();
         placement_ = {matrix, local, local.Transformed(matrix), false};
     }
     return placement_;

@@ -177,6 +177,25 @@ Mat4 SceneObject::WorldMatrix() const {
             Vec4(world_.position, 1)};
 }
 
+void SceneObject::SetDrawnOffset(const Pose& offset) {
+    drawnOffset_ = offset;
+    hasDrawnOffset_ = offset.position != Vec3() || offset.rotation != Quat();
+    MarkMoved(*this);  // So that what draws below sees it.
+}
+
+Mat4 SceneObject::DrawnMatrix() const {
+    Mat4 drawn = WorldMatrix();
+    // Each offset, nearest first, is carried to the world about the undisplaced pose of the object that holds it.
+    for (const SceneObject* object = this; object; object = object->parent_) {
+        if (!object->hasDrawnOffset_) continue;
+        const Mat4 holder = object->WorldMatrix();
+        const Pose& offset = object->drawnOffset_;
+        drawn = holder * glm::translate(Mat4(1), offset.position) * glm::mat4_cast(offset.rotation) *
+                glm::inverse(holder) * drawn;
+    }
+    return drawn;
+}
+
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return Unscale(WorldPose().InverseTransformPoint(world), WorldScale());
 }

@@ -92,6 +92,12 @@ public:
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     Vec3 WorldScale() const;
     Mat4 WorldMatrix() const;
+    /// Moves what is drawn of this object and everything below it by `offset`, taken in this object's frame after its
+    /// local pose, and nothing else: physics, sound and every query of the transform see the object where it is.
+    void SetDrawnOffset(const Pose& offset);
+    const Pose& DrawnOffset() const { return drawnOffset_; }
+    /// `WorldMatrix` as drawing sees it, with the drawn offsets of this object and of its ancestors.
+    Mat4 DrawnMatrix() const;
     void SetWorldPose(const Pose& pose);
     void SetPosition(Vec3 position) { SetLocalPosition(parent_->InverseTransformPoint(position)); }
     void SetRotation(Quat rotation);
@@ -198,6 +204,8 @@ private:
     mutable Pose world_;
     mutable Vec3 worldScale_{1};
     mutable bool worldStale_ = true;
+    Pose drawnOffset_;
+    bool hasDrawnOffset_ = false;
     Layer layer_ = Layer::Default;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -48,10 +48,20 @@ void Zolt_BodyTilt::OnFrame() {
 void Zolt_BodyTilt::Lean(SceneObject& anchor, Quat lean) {
     anchor.SetLocalRotation(lean);
     const Pose upright{anchor.Position(), anchor.Rotation() * glm::conjugate(lean)};
+    // Only drawing sees the lean: each object leans about the anchor, in its own frame.
+    const auto leanDrawn = [&](SceneObject& object) {
+        const Pose rest = upright.Inverse() * object.WorldPose();
+        object.SetDrawnOffset(rest.Inverse() * Pose{{}, lean} * rest);
+    };
     for (const Ref<SceneObject> skin : skins) {
-        if (!skin) continue;
-        const Pose rest = upright.Inverse() * skin->Parent()->WorldPose();
-        skin->SetLocalPose(rest.Inverse() * Pose{{}, lean} * rest);
+        if (skin) leanDrawn(*skin);
+    }
+    const Zolt_BodyTilt_Anchor& targets = *anchor_;
+    for (const Ref<Zolt_Component> part : targets.targetComponents) {
+        if (part) leanDrawn(part->Owner());
+    }
+    for (const Ref<SceneObject> target : targets.targetTransforms) {
+        if (target) leanDrawn(*target);
     }
 }
 

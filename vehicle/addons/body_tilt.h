@@ -10,8 +10,8 @@ public:
     float maxTiltAngle = 2;
     float tiltMultiplier = 1;
     float acceleration = 0;  ///< The wheels' average sideways slip.
-    /// Objects that rest at their parent's origin and are drawn leaning with the anchor, wherever the parent is. Unlike
-    /// a constraint, this lets a door swing. They must hold no collider.
+    /// Objects that rest at their parent's origin and are drawn leaning with the anchor, wherever the parent is, so
+    /// that a door can swing. Like the anchor's targets, they lean only as they are drawn.
     std::vector<Ref<SceneObject>> skins;
 
     /// Found or made on first use, and moved to the centre of mass on every use.

@@ -18,12 +18,12 @@ public:
 };
 
 /// The pivot about which a car's body leans, and the list of what leans with it. The lists are filled while a car is
-/// assembled; their operations return whether they changed anything.
+/// assembled; their operations return whether they changed anything. What is listed leans only as it is drawn.
 class Zolt_BodyTilt_Anchor final : public Zolt_GenericComponent {
 public:
-    /// Each is put in a holder: a rigid body that is locked to the car, and to which loose parts can be jointed.
+    /// Objects drawn leaning, with all below them.
     std::vector<Ref<SceneObject>> targetTransforms;
-    /// Each gets a constraint on its own object.
+    /// Parts whose objects are drawn leaning.
     std::vector<Ref<Zolt_Component>> targetComponents;
 
     bool AddTarget(Ref<SceneObject> target);
@@ -32,12 +32,8 @@ public:
     bool RemoveComponentTarget(Ref<Zolt_Component> target) { return std::erase(targetComponents, target) > 0; }
     /// Always false.
     bool ClearTargets();
-    /// Ties to the anchor every target that is not tied yet.
+    /// Always false: a listed target leans as it is drawn, and needs nothing tying it to the anchor.
     bool CheckParentConsts();
 
     static void Describe(TypeBuilder<Zolt_BodyTilt_Anchor>& type);
-
-private:
-    void Tie(SceneObject& object);
-    void PutInHolder(SceneObject& target);
 };

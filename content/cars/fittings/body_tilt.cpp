@@ -68,5 +68,4 @@ void FitBodyTilt(DrivableCar& car) {
     tilt.skins = {body};
     for (const CarDoor& door : car.body.doors) tilt.skins.push_back(door.hinge.object->FindChild(kSkin));
     anchor.AddComponentTarget(car.gear.addons->GetInChildren<Zolt_Exterior_Cameras>(Include::Inactive));
-    anchor.CheckParentConsts();
 }

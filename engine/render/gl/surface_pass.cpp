@@ -101,7 +101,7 @@ void SurfacePass::DrawDecals(std::span<const Surface> receivers) const {
 
 void SurfacePass::Project(const DecalProjector& projector, std::span<const Surface> receivers) const {
     const Mat4 boxToWorld =
-        glm::scale(glm::translate(projector.Owner().WorldMatrix(), projector.offset), projector.size);
+        glm::scale(glm::translate(projector.Owner().DrawnMatrix(), projector.offset), projector.size);
     const Bounds reach = kUnitBox.Transformed(boxToWorld);
     if (glm::determinant(boxToWorld) == 0 || !view.frustum.Touches(reach)) return;
 

@@ -205,6 +205,32 @@ TEST_F(LifecycleTest, TransformsComposeAndReparentingCanKeepTheWorldPose) {
     EXPECT_EQ(child.LocalScale(), Vec3(2));
 }
 
+TEST_F(LifecycleTest, ADrawnOffsetMovesOnlyWhatIsDrawnOfItsSubtree) {
+    SceneObject& car = SceneObject::Create("Car");
+    car.SetLocalPose({{10, 0, 0}, FromEuler(0, 90, 0)});
+    SceneObject& body = car.AddChild("Body", {0, 1, 0});
+    SceneObject& door = body.AddChild("Door", {1, 0, 0});
+    PlacementWatcher& watcher = door.Add<PlacementWatcher>();
+    RunFrames(1);
+    watcher.moves = 0;
+    const Vec3 doorAt = door.Position();
+
+    // A roll of the body about its own forward axis, and a shift of the door along its own right.
+    body.SetDrawnOffset({{}, FromEuler(0, 0, 90)});
+    door.SetDrawnOffset({{0.5f, 0, 0}, Quat()});
+    EXPECT_EQ(watcher.moves, 2) << "what draws below hears of each";
+    EXPECT_EQ(door.Position(), doorAt) << "the transform is untouched";
+    const Vec3 bodyAt = body.Position();
+    const Vec3 drawnAt = Vec3(door.DrawnMatrix() * Vec4(0, 0, 0, 1));
+    EXPECT_THAT(drawnAt, IsNear(bodyAt + body.TransformDirection(FromEuler(0, 0, 90) * Vec3(1.5f, 0, 0)), 1e-5f));
+    EXPECT_THAT(Vec3(car.DrawnMatrix() * Vec4(0, 0, 0, 1)), IsNear(car.Position(), 1e-5f))
+        << "above is not drawn moved";
+
+    body.SetDrawnOffset({});
+    door.SetDrawnOffset({});
+    EXPECT_THAT(Vec3(door.DrawnMatrix() * Vec4(0, 0, 0, 1)), IsNear(doorAt, 1e-5f));
+}
+
 TEST_F(LifecycleTest, EveryMoveReachesTheWatchersAndThePosesBelow) {
     SceneObject& root = SceneObject::Create("Root");
     SceneObject& leaf = root.AddChild("Plain").AddChild("Leaf", {0, 0, 1});

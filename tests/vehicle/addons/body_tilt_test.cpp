@@ -26,7 +26,15 @@ protected:
         }
     }
 
-    float Roll(const SceneObject& object) const { return SignedAngle(root_->Up(), object.Up(), root_->Forward()); }
+    /// As the object is drawn.
+    float Roll(const SceneObject& object) const {
+        const Vec3 up = glm::normalize(Vec3(object.DrawnMatrix()[1]));
+        return SignedAngle(root_->Up(), up, root_->Forward());
+    }
+    /// Where the part is drawn, in the frame in which the shell is drawn.
+    static Vec3 DrawnOn(const SceneObject& shell, const SceneObject& part) {
+        return Vec3(glm::inverse(shell.DrawnMatrix()) * part.DrawnMatrix()[3]);
+    }
 
     Ref<SceneObject> root_;
     CarBody body_;
@@ -38,14 +46,14 @@ TEST_F(BodyTiltTest, TheBodyLeansAsOnePieceUpToTheLimitAndTheHingesStay) {
     const std::array<Ref<SceneObject>, 4> carried{body_.doors[0].handle, body_.cabin.driverSeat, body_.bootLid.object,
                                                   root_->GetInChildren<Zolt_Lights>()->Owner()};
     std::vector<Vec3> onShell;
-    for (const Ref<SceneObject> part : carried) onShell.push_back(shell.InverseTransformPoint(part->Position()));
+    for (const Ref<SceneObject> part : carried) onShell.push_back(DrawnOn(shell, *part));
 
     SlideRight();
     EXPECT_NEAR(Roll(shell), -4, 0.05);
+    EXPECT_NEAR(SignedAngle(root_->Up(), shell.Up(), root_->Forward()), 0, 1e-3) << "only the drawing leans";
     EXPECT_NEAR(Roll(*body_.doors[0].hinge.object), 0, 0.2);
     for (size_t i = 0; i < carried.size(); ++i) {
-        EXPECT_THAT(shell.InverseTransformPoint(carried[i]->Position()), IsNear(onShell[i], 0.004f))
-            << carried[i]->Name();
+        EXPECT_THAT(DrawnOn(shell, *carried[i]), IsNear(onShell[i], 0.004f)) << carried[i]->Name();
     }
     tilt_->SetEnabled(false);
     EXPECT_NEAR(Roll(shell), 0, 0.05);
@@ -56,28 +64,26 @@ TEST_F(BodyTiltTest, ACopyLeansByItself) {
     SlideRight();
     EXPECT_NEAR(Roll(*root_->FindChild("Sprung Body")), -4, 0.05);
     EXPECT_NEAR(Roll(root_->GetInChildren<Zolt_Lights>()->Owner()), -4, 0.05);
-    EXPECT_NEAR(Angle(original.FindChild("Sprung Body")->LocalRotation(), Quat()), 0, 0.05);
+    EXPECT_NEAR(Angle(original.FindChild("Sprung Body")->DrawnOffset().rotation, Quat()), 0, 0.05);
 }
 
-TEST_F(BodyTiltTest, ATargetIsPutInAHolderOnceAndCanBeTakenOut) {
+TEST_F(BodyTiltTest, AListedObjectLeansAsDrawnWithNoBodyJointOrHolder) {
     Zolt_BodyTilt_Anchor& anchor = *tilt_->Anchor();
     SceneObject& rack = root_->AddChild("Rack", {0, 1.5f, 0});
     rack.Add<Zolt_DetachablePart>();
+    const int children = root_->ChildCount();
     EXPECT_TRUE(anchor.AddTarget(rack));
     EXPECT_FALSE(anchor.AddTarget(rack));
-    EXPECT_TRUE(anchor.CheckParentConsts());
     EXPECT_FALSE(anchor.CheckParentConsts());
-    const Ref<SceneObject> holder = rack.Parent();
-    EXPECT_EQ(holder->Name(), "ParentConstraint_Rack");
-    EXPECT_EQ(rack.GetLayer(), LayerNamed("Zolt_DetachablePart"));
-    EXPECT_EQ(holder->Get<ConfigurableJoint>()->ConnectedBody(), root_->Get<Rigidbody>());
 
     SlideRight();
     EXPECT_NEAR(Roll(rack), -4, 0.05);
-    holder->Get<Zolt_ParentConst>()->Restore();
-    RunFrames();
+    EXPECT_NEAR(SignedAngle(root_->Up(), rack.Up(), root_->Forward()), 0, 1e-3);
     EXPECT_EQ(rack.Parent(), root_);
-    EXPECT_FALSE(holder);
+    EXPECT_EQ(root_->ChildCount(), children);
+    EXPECT_FALSE(rack.Get<Rigidbody>());
+    EXPECT_FALSE(rack.Get<ConfigurableJoint>());
+    EXPECT_TRUE(anchor.RemoveTarget(rack));
 }
 
 }  // namespace

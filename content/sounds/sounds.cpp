@@ -1,13 +1,11 @@
 #include "content/sounds/sounds.h"
 
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <thread>
 
 #include <fmt/format.h>
 
 #include "content/sounds/recipes.h"
+#include "engine/core/work_queue.h"
 
 namespace {
 
@@ -103,63 +101,14 @@ constexpr auto kEntries = std::to_array<Entry>({
     {"PurchaseChime", PurchaseChime},
 });
 
-/// Synthesises clips in the order that they are asked for, beside the thread that builds the scene. Nearly all are
-/// heard from the first frame, but they need not hold up what comes before it. Few threads keep few heaps.
-class Synthesiser {
-public:
-    ~Synthesiser() {
-        for (std::jthread& worker : workers_) worker.request_stop();
-        hasWork_.notify_all();
-    }
-
-    std::future<std::vector<float>> Add(std::function<Signal()> synthesise) {
-        std::packaged_task<std::vector<float>()> job(
-            [synthesise = std::move(synthesise)] { return synthesise().Finish(); });
-        std::future<std::vector<float>> samples = job.get_future();
-        const std::lock_guard lock(mutex_);
-        if (!Started()) {
-            job();
-            return samples;
-        }
-        queue_.push_back(std::move(job));
-        hasWork_.notify_one();
-        return samples;
-    }
-
-private:
-    /// False on a platform without threads, where the work is done where it is handed in.
-    bool Started() {
-        if (tried_) return workers_.front().joinable();
-        tried_ = true;
-        try {
-            for (std::jthread& worker : workers_) worker = std::jthread(std::bind_front(&Synthesiser::Work, this));
-        } catch (const std::system_error&) {
-        }
-        return workers_.front().joinable();
-    }
-
-    void Work(const std::stop_token& quit) {
-        std::unique_lock lock(mutex_);
-        while (hasWork_.wait(lock, quit, [this] { return !queue_.empty(); })) {
-            std::packaged_task<std::vector<float>()> job = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable_any hasWork_;
-    std::deque<std::packaged_task<std::vector<float>()>> queue_;
-    bool tried_ = false;
-    std::array<std::jthread, 2> workers_;  // Last, so that they are joined before the rest goes.
-};
-
+/// Synthesised on two threads beside the one that builds the scene, in the order that they are asked for. Nearly all
+/// clips are heard from the first frame, but they need not hold up what comes before it; few threads keep few heaps.
 /// `synthesise` must read nothing of the run.
 std::shared_ptr<AudioClip> ToClip(std::string_view name, std::function<Signal()> synthesise) {
-    static Synthesiser synthesiser;
-    return std::make_shared<AudioClip>(std::string(name), synthesiser.Add(std::move(synthesise)), kSoundSampleRate);
+    static WorkQueue synthesisers(2);
+    std::future<std::vector<float>> samples =
+        synthesisers.Add([synthesise = std::move(synthesise)] { return synthesise().Finish(); });
+    return std::make_shared<AudioClip>(std::string(name), std::move(samples), kSoundSampleRate);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "engine/ui/fonts.h"
 
-#include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <future>
 #include <map>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -19,6 +16,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/work_queue.h"
 
 namespace {
 
@@ -163,48 +161,13 @@ private:
 /// a millisecond, and a street of signs needs dozens.
 class FieldWorker {
 public:
-    ~FieldWorker() {
-        worker_.request_stop();
-        hasWork_.notify_all();
-    }
-
-    /// False if no thread could be started.
-    bool Start() {
-        try {
-            worker_ = std::jthread(std::bind_front(&FieldWorker::Work, this));
-        } catch (const std::system_error&) {
-            return false;
-        }
-        return true;
-    }
-
     std::future<Bitmap> Add(Glyph glyph, bool outline) {
-        std::packaged_task<Bitmap()> job(
-            [this, glyph, outline] { return rasterizer_.Render(glyph, {.outline = outline}); });
-        std::future<Bitmap> bitmap = job.get_future();
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-        hasWork_.notify_one();
-        return bitmap;
+        return thread_.Add([this, glyph, outline] { return rasterizer_.Render(glyph, {.outline = outline}); });
     }
 
 private:
-    void Work(const std::stop_token& quit) {
-        std::unique_lock lock(mutex_);
-        while (hasWork_.wait(lock, quit, [this] { return !queue_.empty(); })) {
-            std::packaged_task<Bitmap()> job = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    Rasterizer rasterizer_;  // The worker's alone.
-    std::mutex mutex_;
-    std::condition_variable_any hasWork_;
-    std::deque<std::packaged_task<Bitmap()>> queue_;
-    std::jthread worker_;  // Last, so that it is joined before the rest goes.
+    Rasterizer rasterizer_;  // The thread's alone.
+    WorkQueue thread_{1};    // Last, so that it ends before the rasterizer goes.
 };
 
 class FontLibrary {
@@ -232,11 +195,8 @@ public:
     void PrepareField(Glyph glyph, bool outline) {
         const uint64_t key = Key(glyph, {.outline = outline});
         if (pictures_.contains(key) || preparing_.contains(key)) return;
-        if (!worker_) {
-            worker_ = std::make_unique<FieldWorker>();
-            if (!worker_->Start()) workerFailed_ = true;
-        }
-        if (!workerFailed_) preparing_.emplace(key, worker_->Add(glyph, outline));
+        if (!worker_) worker_ = std::make_unique<FieldWorker>();
+        preparing_.emplace(key, worker_->Add(glyph, outline));
     }
 
     GlyphPicture Picture(Glyph glyph, GlyphRendering rendering) {
@@ -287,7 +247,6 @@ private:
     std::unordered_map<uint64_t, GlyphPicture> pictures_;
     std::unordered_map<uint64_t, std::future<Bitmap>> preparing_;
     std::unique_ptr<AtlasPage> page_;
-    bool workerFailed_ = false;
     std::unique_ptr<FieldWorker> worker_;  // Last, so that its thread ends before what it fills goes.
 };
 

@@ -16,6 +16,9 @@ public:
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
 
+    /// False where no thread could be started, and work is done where it is handed in.
+    bool HasThreads() const { return !workers_.empty(); }
+
     /// An exception from the work comes out of the future.
     template <class Work>
     auto Add(Work work) -> std::future<std::invoke_result_t<Work&>> {

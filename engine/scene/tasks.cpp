@@ -1,15 +1,13 @@
 #include "engine/scene/tasks.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <future>
 #include <list>
-#include <thread>
 #include <utility>
 
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/core/work_queue.h"
 #include "engine/scene/frame_phase.h"
 
 namespace {
@@ -17,15 +15,10 @@ namespace {
 class TaskPool {
 public:
     TaskPool() {
-        try {
-            for (std::jthread& worker : workers_) worker = std::jthread(std::bind_front(&TaskPool::Work, this));
-        } catch (const std::system_error&) {
-            // A platform without threads: the work is done where it is handed in.
-        }
         OnFramePhase(FramePhase::Tasks).Add([this] { ContinueFinished(); });
     }
 
-    bool HasWorkers() const { return workers_.front().joinable(); }
+    bool HasWorkers() const { return workers_.HasThreads(); }
 
     ~TaskPool() {
         for (Task& task : tasks_) task.stop.request_stop();
@@ -33,14 +26,9 @@ public:
 
     void Add(ObjectId owner, std::function<void(std::stop_token)> work, std::function<void()> then) {
         Task& task = tasks_.emplace_back();
-        std::packaged_task<void()> job(std::bind_front(std::move(work), task.stop.get_token()));
         task.owner = owner;
-        task.done = job.get_future();
         task.then = std::move(then);
-        if (!HasWorkers()) return job();
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-        hasWork_.notify_one();
+        task.done = workers_.Add(std::bind_front(std::move(work), task.stop.get_token()));
     }
 
 private:
@@ -67,17 +55,6 @@ private:
         }
     };
 
-    void Work(const std::stop_token& quit) {
-        std::unique_lock lock(mutex_);
-        while (hasWork_.wait(lock, quit, [this] { return !queue_.empty(); })) {
-            std::packaged_task<void()> job = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
     void ContinueFinished() {
         std::list<Task> earlier = std::exchange(tasks_, {});  // A continuation may start another task.
         earlier.remove_if(std::mem_fn(&Task::TryContinue));
@@ -85,10 +62,7 @@ private:
     }
 
     std::list<Task> tasks_;
-    std::mutex mutex_;
-    std::condition_variable_any hasWork_;
-    std::deque<std::packaged_task<void()>> queue_;
-    std::array<std::jthread, 2> workers_;  // Last, so that they are joined before the rest goes.
+    WorkQueue workers_{2};  // Last, so that its threads are joined before the rest goes.
 };
 
 PerRun<TaskPool> pool;

@@ -7,11 +7,27 @@
 
 namespace {
 
-using PaintingTest = UiTest;
+class PaintingTest : public UiTest {
+protected:
+    /// A world canvas a metre square, which an image fills.
+    Canvas& SpawnCard(bool faceCamera = true) {
+        auto& card = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+        card.faceCamera = faceCamera;
+        card.Owner().SetLocalScale(Vec3(0.01f));
+        card.Owner().Add<UiImage>();
+        return card;
+    }
+};
 
 DrawList Overlay() {
     DrawList list;
     Renderer::OnDrawOverlay().Raise(list);
+    return list;
+}
+
+DrawList WorldSeenBy(const Camera& camera) {
+    DrawList list;
+    Renderer::OnDrawWorld().Raise(list, camera);
     return list;
 }
 
@@ -82,15 +98,8 @@ TEST_F(PaintingTest, ALongTextShrinksIntoItsRectangleEvenAfterTheAtlasHasFilled)
 TEST_F(PaintingTest, AWorldCanvasFacesTheCamerasThatCanSeeIt) {
     auto& camera = Spawn<Camera>();
     camera.Owner().SetWorldPose({{-10, 0, 0}, FromEuler(0, 90, 0)});
-    auto& sign = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
-    sign.faceCamera = true;
-    sign.Owner().SetLocalScale(Vec3(0.01f));
-    sign.Owner().Add<UiImage>();
-    const auto seen = [&] {
-        DrawList list;
-        Renderer::OnDrawWorld().Raise(list, camera);
-        return InkOf(list).bounds;
-    };
+    Canvas& sign = SpawnCard();
+    const auto seen = [&] { return InkOf(WorldSeenBy(camera)).bounds; };
 
     EXPECT_THAT(seen().Size(), IsNear(Vec3(0, 1, 1), 0.05f));
     EXPECT_TRUE(Overlay().Indices().empty());
@@ -103,17 +112,12 @@ TEST_F(PaintingTest, AWorldCanvasFacesTheCamerasThatCanSeeIt) {
 
 TEST_F(PaintingTest, AWorldCanvasWithALeastScreenScaleGrowsAboutItsOriginOnlyFromAfar) {
     auto& camera = Spawn<Camera>();
-    auto& card = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
-    card.faceCamera = true;
+    Canvas& card = SpawnCard();
     card.minScreenScale = 0.3f;  // Reached 21 m away.
     card.Rectangle().pivot = Anchor::kBottom;
-    card.Owner().SetLocalScale(Vec3(0.01f));
-    card.Owner().Add<UiImage>();
     const auto seenFrom = [&](float distance) {
         camera.Owner().SetWorldPose({{0, 0, -distance}, {}});
-        DrawList list;
-        Renderer::OnDrawWorld().Raise(list, camera);
-        return InkOf(list).bounds;
+        return InkOf(WorldSeenBy(camera)).bounds;
     };
 
     EXPECT_THAT(seenFrom(10).Size(), IsNear(Vec3(1, 1, 0), 0.05f));
@@ -125,17 +129,12 @@ TEST_F(PaintingTest, AWorldCanvasWithALeastScreenScaleGrowsAboutItsOriginOnlyFro
 
 TEST_F(PaintingTest, AWorldCanvasWithAMostScreenScaleShrinksAboutItsOriginOnlyUpClose) {
     auto& camera = Spawn<Camera>();
-    auto& card = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
-    card.faceCamera = true;
+    Canvas& card = SpawnCard();
     card.maxScreenScale = 1.2f;  // Reached 5 m away.
     card.Rectangle().pivot = Anchor::kBottom;
-    card.Owner().SetLocalScale(Vec3(0.01f));
-    card.Owner().Add<UiImage>();
     const auto seenFrom = [&](float distance) {
         camera.Owner().SetWorldPose({{0, 0, -distance}, {}});
-        DrawList list;
-        Renderer::OnDrawWorld().Raise(list, camera);
-        return InkOf(list).bounds;
+        return InkOf(WorldSeenBy(camera)).bounds;
     };
 
     EXPECT_THAT(seenFrom(10).Size(), IsNear(Vec3(1, 1, 0), 0.05f));
@@ -148,20 +147,9 @@ TEST_F(PaintingTest, AWorldCanvasWithAMostScreenScaleShrinksAboutItsOriginOnlyUp
 TEST_F(PaintingTest, AFloatingLabelHidesUnderWhatWouldCatchAPointerOnTheScreen) {
     auto& camera = Spawn<Camera>();
     camera.Owner().SetWorldPose({{0, 0, -10}, {}});
-    const auto addSign = [this](bool faceCamera) -> Canvas& {
-        auto& sign = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
-        sign.faceCamera = faceCamera;
-        sign.Owner().SetLocalScale(Vec3(0.01f));
-        sign.Owner().Add<UiImage>();
-        return sign;
-    };
-    Canvas& label = addSign(true);
-    Canvas& fixed = addSign(false);
-    const auto seen = [&] {
-        DrawList list;
-        Renderer::OnDrawWorld().Raise(list, camera);
-        return InkOf(list).area > 0;
-    };
+    Canvas& label = SpawnCard(true);
+    Canvas& fixed = SpawnCard(false);
+    const auto seen = [&] { return InkOf(WorldSeenBy(camera)).area > 0; };
     // A dialog in the middle of the screen, a button in a corner, and a strip that lets pointers through.
     SceneObject& dialog = Panel(canvas_, {600, 320}, {80, 80});
     Panel(canvas_, {0, 0}, {100, 100});
@@ -224,11 +212,8 @@ TEST_F(PaintingTest, OfFloatingLabelsThatOverlapOnTheScreenOnlyTheNearestIsDrawn
     auto& camera = Spawn<Camera>();
     camera.Owner().SetWorldPose({{0, 0, -10}, {}});
     const auto addLabel = [this](Vec3 position) -> Canvas& {
-        auto& label = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
-        label.faceCamera = true;
-        label.Owner().SetLocalScale(Vec3(0.01f));
+        Canvas& label = SpawnCard();
         label.Owner().SetWorldPose({position, {}});
-        label.Owner().Add<UiImage>();
         return label;
     };
     // Each is a metre square: the far one peeps out from behind the near one, the aside one stands clear of both.
@@ -238,11 +223,7 @@ TEST_F(PaintingTest, OfFloatingLabelsThatOverlapOnTheScreenOnlyTheNearestIsDrawn
     // A panel that lets pointers through but tells the player something, over the far right of the screen.
     Panel(canvas_, {1180, 0}, {100, 720}).Get<UiImage>()->blocksPointer = false;
     Ui::UpdateLayout();
-    const auto draw = [&] {
-        DrawList list;
-        Renderer::OnDrawWorld().Raise(list, camera);
-        return InkOf(list).area;
-    };
+    const auto draw = [&] { return InkOf(WorldSeenBy(camera)).area; };
 
     const float both = draw();
     EXPECT_FALSE(near.Covered());
@@ -264,16 +245,13 @@ TEST_F(PaintingTest, AWorldCanvasThatShowsThroughAllElseIsDrawnAfterNearerOnes) 
     auto& camera = Spawn<Camera>();
     camera.Owner().SetWorldPose({{0, 0, -10}, {}});
     const auto addCanvas = [this](float z, bool onTop) {
-        auto& canvas = Spawn<Canvas>([](Canvas& canvas) { canvas.space = CanvasSpace::World; });
+        Canvas& canvas = SpawnCard(false);
         canvas.alwaysOnTop = onTop;
-        canvas.Owner().SetLocalScale(Vec3(0.01f));
         canvas.Owner().SetWorldPose({{0, 0, z}, {}});
-        canvas.Owner().Add<UiImage>();
     };
     addCanvas(5, true);  // Behind the board that it has to show through.
     addCanvas(0, false);
-    DrawList list;
-    Renderer::OnDrawWorld().Raise(list, camera);
+    const DrawList list = WorldSeenBy(camera);
 
     ASSERT_EQ(list.Batches().size(), 2u);
     EXPECT_TRUE(list.Batches().front().style.depthTest);

@@ -83,6 +83,20 @@ int OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Ref<Colli
     return CollectOverlaps({btBoxShape(ToBullet(glm::abs(halfExtents))), {center, rotation}}, found, filter);
 }
 
+bool BoxesOverlap(const SceneObject& object, const Pose& shift, float skin, const QueryFilter& filter,
+                  const std::function<bool(Ref<Collider>)>& counts) {
+    std::array<Ref<Collider>, 8> found;
+    for (const Ref<BoxCollider> box : object.GetAllInChildren<BoxCollider>()) {
+        if (box->IsTrigger() || !box->Owner().ActiveInHierarchy()) continue;
+        const SceneObject& holder = box->Owner();
+        const Pose at = shift * Pose{holder.TransformPoint(box->Center()), holder.Rotation()};
+        const Vec3 half = glm::max(glm::abs(box->Size() * holder.WorldScale()) / 2.0f - skin, Vec3(0));
+        const int count = OverlapBox(at.position, half, at.rotation, found, filter);
+        if (std::any_of(found.begin(), found.begin() + count, counts)) return true;
+    }
+    return false;
+}
+
 std::optional<Penetration> DeepestPenetration(const Collider& collider, Vec3 position) {
     Simulation& simulation = Simulation::Get();
     simulation.Sync();

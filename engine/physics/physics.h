@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -40,6 +42,11 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
 int OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> found, const QueryFilter& filter = {});
 int OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Ref<Collider>> found,
                const QueryFilter& filter = {});
+/// Whether one of the solid box colliders on and below `object` would overlap a collider that `counts` accepts, with
+/// the object moved by `shift` (in world space) and each box `skin` smaller on every side. It sees what `filter` lets
+/// through, and the first eight colliders that each box overlaps.
+bool BoxesOverlap(const SceneObject& object, const Pose& shift, float skin, const QueryFilter& filter,
+                  const std::function<bool(Ref<Collider>)>& counts);
 /// The deepest reach into any solid that a convex collider would have with its object at `position`.
 /// It honours the layer and pair filters.
 std::optional<Penetration> DeepestPenetration(const Collider& collider, Vec3 position);

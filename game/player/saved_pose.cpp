@@ -57,17 +57,7 @@ bool IsOnOpenGround(Vec3 position) {
 /// Whether one of the solid boxes of a car, moved from where it is to `pose`, would stand in the scenery there, as a
 /// car left against a stall would. A character has none, and is always clear.
 bool IsBlockedAt(const SceneObject& car, const Pose& pose) {
-    const Pose moved = pose * car.WorldPose().Inverse();
-    std::array<Ref<Collider>, 8> found;
-    for (const Ref<BoxCollider> box : car.GetAllInChildren<BoxCollider>()) {
-        if (box->IsTrigger()) continue;
-        const SceneObject& holder = box->Owner();
-        const Pose at = moved * Pose{holder.TransformPoint(box->Center()), holder.Rotation()};
-        const Vec3 half = glm::abs(box->Size() * holder.WorldScale()) / 2.0f;
-        const int count = Physics::OverlapBox(at.position, half, at.rotation, found);
-        if (std::any_of(found.begin(), found.begin() + count, IsScenery)) return true;
-    }
-    return false;
+    return Physics::BoxesOverlap(car, pose * car.WorldPose().Inverse(), 0, {}, IsScenery);
 }
 
 /// The saved pose if the object stands clear there, else the nearest clear one a metre at a time ahead or behind it

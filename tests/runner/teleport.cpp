@@ -59,17 +59,7 @@ float RideHeight(const SceneObject& car) {
 
 /// Whether one of the car's solid boxes stands in something, such as a closed gate, where the car now is.
 bool IsBlocked(SceneObject& car) {
-    std::array<Ref<Collider>, 1> found;
-    for (const Ref<BoxCollider> box : car.GetAllInChildren<BoxCollider>()) {
-        if (box->IsTrigger() || !box->Owner().ActiveInHierarchy()) continue;
-        const SceneObject& holder = box->Owner();
-        const Vec3 half = glm::max(glm::abs(box->Size() * holder.WorldScale()) / 2.0f - kClearance, Vec3(0));
-        if (Physics::OverlapBox(holder.TransformPoint(box->Center()), half, holder.Rotation(), found,
-                                {.ignore = car})) {
-            return true;
-        }
-    }
-    return false;
+    return Physics::BoxesOverlap(car, {}, kClearance, {.ignore = car}, [](Ref<Collider>) { return true; });
 }
 
 void PlaceCar(SceneObject& car, const Pose& target, Vec2 offset) {
